@@ -16,24 +16,24 @@ Setup() {
     "$root/scripts/setup"
 }
 
-# Configures a preset the first time, and again when the presets changed; after that the build
-# itself re-runs CMake when a CMakeLists.txt changes.
+# Configures a preset the first time and again when the presets changed; otherwise brings its
+# build.ninja up to date, which re-runs CMake only when a CMakeLists.txt changed.
 Configure() {
     local preset="$1" dir="$root/build/$1"
     if [[ ! -f "$dir/build.ninja" || "$root/CMakePresets.json" -nt "$dir/CMakeCache.txt" ]]; then
         (cd "$root" && cmake --preset "$preset" >/dev/null)
+    else
+        ninja -C "$dir" build.ninja >/dev/null
     fi
 }
 
-# Prints those of the named targets that the preset's build defines.
+# Prints those of the named targets that the preset's build defines (the presets use Ninja).
 ExistingTargets() {
-    local preset="$1"
+    local dir="$root/build/$1"
     shift
-    local known
-    known="$(cd "$root" && cmake --build --preset "$preset" --target help | sed -n 's/^\([^:[:space:]]*\):.*/\1/p')"
     local target
     for target in "$@"; do
-        grep -qxF "$target" <<<"$known" && echo "$target"
+        ninja -C "$dir" -t query "$target" >/dev/null 2>&1 && echo "$target"
     done
     return 0
 }
