@@ -36,7 +36,9 @@ private:
 template <class T>
 class EventBusDispatcher {
 public:
-    static void Subscribe(const void* bus, Delegate<T*> listener) { Actions()[bus].Add(std::move(listener)); }
+    static void Subscribe(const void* bus, Delegate<T*> listener) {
+        Actions()[bus].Add(std::move(listener));
+    }
     static void Unsubscribe(const void* bus, const Delegate<T*>& listener) {
         auto it = Actions().find(bus);
         if (it != Actions().end()) it->second.Remove(listener);

@@ -31,16 +31,19 @@ public:
     }
     template <class M>
     static void LogWarning(const M& message, Color color = {}) {
-        if constexpr (kDevelopmentBuild) Write(engine::LogLevel::Warning, Plain(Text(message), color));
+        if constexpr (kDevelopmentBuild)
+            Write(engine::LogLevel::Warning, Plain(Text(message), color));
     }
     template <class M>
     static void LogError(const M& message, Color color = {}) {
-        if constexpr (kDevelopmentBuild) Write(engine::LogLevel::Error, Plain(Text(message), color));
+        if constexpr (kDevelopmentBuild)
+            Write(engine::LogLevel::Error, Plain(Text(message), color));
     }
 
     template <class H, class M>
     static void Log(const H& header, const M& message, Color headerColor) {
-        if constexpr (kDevelopmentBuild) Write(engine::LogLevel::Info, Headed(Text(header), Text(message), headerColor));
+        if constexpr (kDevelopmentBuild)
+            Write(engine::LogLevel::Info, Headed(Text(header), Text(message), headerColor));
     }
     template <class H, class M>
     static void LogWarning(const H& header, const M& message, Color headerColor) {
@@ -86,7 +89,9 @@ private:
     static std::string Text(const V& v) {
         return fmt::format("{}", v);
     }
-    static void Write(engine::LogLevel level, const std::string& text) { engine::log::Write(level, text); }
+    static void Write(engine::LogLevel level, const std::string& text) {
+        engine::log::Write(level, text);
+    }
 };
 
 }  // namespace DIderazodu

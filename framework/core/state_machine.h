@@ -31,7 +31,10 @@ public:
 
     struct State {
         State(TLabel l, Action start = {}, Action update = {}, Action stop = {})
-            : label(l), onStart(std::move(start)), onUpdate(std::move(update)), onStop(std::move(stop)) {}
+            : label(l),
+              onStart(std::move(start)),
+              onUpdate(std::move(update)),
+              onStop(std::move(stop)) {}
         TLabel label;
         Action onStart;
         Action onUpdate;
@@ -39,20 +42,23 @@ public:
     };
 
     void AddState(TLabel label, Action onStart = {}, Action onUpdate = {}, Action onStop = {}) {
-        m_states.insert_or_assign(label, State(label, std::move(onStart), std::move(onUpdate), std::move(onStop)));
+        m_states.insert_or_assign(
+            label, State(label, std::move(onStart), std::move(onUpdate), std::move(onStop)));
     }
 
     // The object must outlive the machine.
     void AddState(TLabel label, IStateMachine& state) {
         state.Init();
         AddState(
-            label, [&state] { state.OnStart(); }, [&state] { state.OnUpdate(); }, [&state] { state.OnStop(); });
+            label, [&state] { state.OnStart(); }, [&state] { state.OnUpdate(); },
+            [&state] { state.OnStop(); });
     }
 
     // A nested machine, restarted at its start state each time this state is entered.
     template <class TSub>
     void AddState(TLabel label, StateMachine<TSub>& sub, TSub subStart) {
-        AddState(label, [&sub, subStart] { sub.ChangeState(subStart); }, [&sub] { sub.Update(); });
+        AddState(
+            label, [&sub, subStart] { sub.ChangeState(subStart); }, [&sub] { sub.Update(); });
     }
 
     void ChangeState(TLabel next) {

@@ -84,19 +84,21 @@ struct Counted : IStateMachine {
 TEST(StateMachine, ChangesRunStopThenStartThenTheEvent) {
     StateMachine<AI_State> m;
     std::vector<std::string> log;
-    m.AddState(AI_State::Idle, [&] { log.push_back("idle+"); }, {}, [&] { log.push_back("idle-"); });
+    m.AddState(
+        AI_State::Idle, [&] { log.push_back("idle+"); }, {}, [&] { log.push_back("idle-"); });
     Counted chase;
     m.AddState(AI_State::Chase, chase);
     EXPECT_EQ(chase.inits, 1);
-    m.OnStateChanged.Add(Delegate<>::Lambda(&log, 0, [&] { log.push_back("changed:" + m.ToString()); }));
+    m.OnStateChanged.Add(
+        Delegate<>::Lambda(&log, 0, [&] { log.push_back("changed:" + m.ToString()); }));
     m.Update();  // nothing current: nothing happens
     m.ChangeState(AI_State::Idle);
     EXPECT_EQ(m.PreviousState(), AI_State::Idle);
     m.ChangeState(AI_State::Idle);
     m.ChangeState(AI_State::Chase);
     m.Update();
-    EXPECT_EQ(log, (std::vector<std::string>{"idle+", "changed:Idle", "idle-", "idle+", "changed:Idle",
-                                             "idle-", "changed:Chase"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"idle+", "changed:Idle", "idle-", "idle+",
+                                             "changed:Idle", "idle-", "changed:Chase"}));
     EXPECT_EQ(chase.starts, 1);
     EXPECT_EQ(chase.updates, 1);
     EXPECT_EQ(chase.inits, 1);

@@ -97,7 +97,8 @@ TEST_F(Framework, AfterQuitNoSingletonIsFoundOrMadeYetQuitHandlersRun) {
         sawHub = MonoCallback::Instance() != nullptr;
     }));
     std::vector<bool> pauses;
-    hub->EventApplicationPause.Add(Delegate<bool>::Lambda(&pauses, 0, [&](bool p) { pauses.push_back(p); }));
+    hub->EventApplicationPause.Add(
+        Delegate<bool>::Lambda(&pauses, 0, [&](bool p) { pauses.push_back(p); }));
     engine.SetPaused(true);
     engine.SetPaused(false);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
@@ -112,7 +113,9 @@ TEST_F(Framework, TheHubPassesOnActiveSceneChanges) {
     std::vector<std::string> seen;
     MonoCallback::Instance()->EventActiveSceneChanged.Add(
         Delegate<const engine::SceneInfo&, const engine::SceneInfo&>::Lambda(
-            &seen, 0, [&](const engine::SceneInfo& a, const engine::SceneInfo& b) { seen.push_back(a.name + ">" + b.name); }));
+            &seen, 0, [&](const engine::SceneInfo& a, const engine::SceneInfo& b) {
+                seen.push_back(a.name + ">" + b.name);
+            }));
     engine.scenes().LoadScene("two");
     Frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"one>two"}));
@@ -120,17 +123,19 @@ TEST_F(Framework, TheHubPassesOnActiveSceneChanges) {
 
 TEST_F(Framework, ConfigurationAssetsLoadOnceByTheirFullName) {
     int loads = 0;
-    engine.assets().RegisterAsset<FactoryAudio>("ScriptableObjectSingletons/fixtures.FactoryAudio", [&] {
-        ++loads;
-        return std::make_unique<FactoryAudio>();
-    });
+    engine.assets().RegisterAsset<FactoryAudio>("ScriptableObjectSingletons/fixtures.FactoryAudio",
+                                                [&] {
+                                                    ++loads;
+                                                    return std::make_unique<FactoryAudio>();
+                                                });
     ASSERT_NE(FactoryAudio::instance(), nullptr);
     EXPECT_EQ(FactoryAudio::instance(), FactoryAudio::instance());
     EXPECT_EQ(loads, 1);
 }
 
 TEST(LDebugTest, HeadersKeepTheirHuesAndCallerColoursUseNone) {
-    EXPECT_EQ(LDebug::Headed("Shop", "open", engine::Color{1, 0, 0, 1}), "[<color=#FF0000>Shop</color>] open");
+    EXPECT_EQ(LDebug::Headed("Shop", "open", engine::Color{1, 0, 0, 1}),
+              "[<color=#FF0000>Shop</color>] open");
     const std::string first = LDebug::HeaderColor("Audio");   // hue 0.5: cyan
     const std::string second = LDebug::HeaderColor("Lobby");  // hue 0.575
     EXPECT_EQ(first, "00FFFF");
