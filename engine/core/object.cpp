@@ -40,7 +40,11 @@ Object::Object() {
     ++t.live;
 }
 
-Object::~Object() {
+Object::~Object() { Retire(); }
+
+void Object::Retire() {
+    if (m_retired) return;
+    m_retired = true;
     Table& t = TheTable();
     Slot& s = t.slots[m_handle.slot];
     s.object = nullptr;

@@ -29,7 +29,14 @@ public:
     static Object* Resolve(ObjectHandle handle);
     static size_t LiveCount();
 
+protected:
+    // Makes every handle to this object read as empty now, before its memory goes; used when an
+    // object is destroyed while code on the stack may still touch it.
+    void Retire();
+    bool retired() const { return m_retired; }
+
 private:
+    bool m_retired = false;
     ObjectHandle m_handle;
     uint64_t m_instanceId;
 };

@@ -1,0 +1,88 @@
+// Where an object is: a local pose under its parent, with the world matrix cached until
+// something above it moves. Every object has exactly one, as its first component.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Vec3 localPosition() const { return m_localPosition; }
+    Quat localRotation() const { return m_localRotation; }
+    Vec3 localScale() const { return m_localScale; }
+    Vec3 localEulerAngles() const { return EulerAngles(m_localRotation); }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat r);
+    void SetLocalScale(Vec3 s);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+    void SetLocalPose(Vec3 p, Quat r);
+
+    Vec3 position() const { return Vec3(localToWorld()[3]); }
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+    // World scale along the object's own axes, sign taken from the local scales above it.
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat r);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+    void SetPositionAndRotation(Vec3 p, Quat r);
+
+    Vec3 forward() const { return rotation() * axis::kForward; }
+    Vec3 right() const { return rotation() * axis::kRight; }
+    Vec3 up() const { return rotation() * axis::kUp; }
+    void SetForward(Vec3 f) { SetRotation(LookRotation(f)); }
+
+    const Mat4& localToWorld() const;
+    Mat4 worldToLocal() const;
+    Vec3 TransformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 TransformVector(Vec3 v) const { return Vec3(localToWorld() * Vec4(v, 0)); }
+    Vec3 InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
+    Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+
+    void Translate(Vec3 delta, bool worldSpace = false);
+    void Rotate(Vec3 eulerDegrees, bool worldSpace = false);
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+    void LookAt(Vec3 worldPoint, Vec3 up = axis::kUp);
+
+    Transform* parent() const { return m_parent; }
+    Transform* root();
+    // worldPositionStays keeps the world pose (the local pose then changes).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::span<Transform* const> children() const { return m_children; }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform& GetChild(int index) const;          // throws on a bad index
+    Transform* Find(std::string_view path) const;  // "Arm/Hand"
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Goes up whenever this transform or one above it changes; consumers compare it with the
+    // value they saw last.
+    uint64_t version() const { return m_version; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void MarkDirty();
+    std::vector<Transform*>& SiblingList();
+
+    Vec3 m_localPosition{0};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1};
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    mutable Mat4 m_world{1};
+    mutable bool m_dirty = true;
+    uint64_t m_version = 0;
+};
+
+}  // namespace engine
