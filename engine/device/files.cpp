@@ -60,7 +60,7 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
     if (ec) return SystemFailure("write", path, "cannot create its folder", ec.value());
 
     // Hidden, unique and in the same folder, so that the rename stays on one file system.
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / fmt::format(".{}.XXXXXX", path.filename().string())).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return SystemFailure("write", path, "cannot create a temporary file", errno);
     TemporaryFile file(fd, std::move(temporary));
