@@ -38,14 +38,14 @@ constexpr int kAtlasMaxHeight = 4096;
 constexpr int kGap = 1;  // pixels between glyphs, so that sampling never bleeds
 
 // The file of the font that fontconfig gives for a pattern, if its family is the one asked for.
-std::optional<std::string> FindFontFile(const char* pattern, const char* family) {
-    if (!FcInit()) return std::nullopt;
+std::optional<std::string> FindFontFile(FcConfig* config, const char* pattern,
+                                        const char* family) {
     FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!p) return std::nullopt;
-    FcConfigSubstitute(nullptr, p, FcMatchPattern);
+    FcConfigSubstitute(config, p, FcMatchPattern);
     FcDefaultSubstitute(p);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, p, &result);
+    FcPattern* match = FcFontMatch(config, p, &result);
     FcPatternDestroy(p);
     if (!match) return std::nullopt;
     std::optional<std::string> file;
@@ -179,8 +179,15 @@ Font* FontLibrary::defaultFont() {
     };
     const Wanted wanted[] = {{"Quicksand:style=Bold", "Quicksand", "Quicksand Bold"},
                              {"Material Icons", "Material Icons", "Material Icons"}};
-    for (const Wanted& w : wanted) {
-        const std::optional<std::string> file = FindFontFile(w.pattern, w.family);
+    // A configuration of our own, dropped once the files are found, leaves nothing behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::vector<std::optional<std::string>> files;
+    for (const Wanted& w : wanted)
+        files.push_back(config ? FindFontFile(config, w.pattern, w.family) : std::nullopt);
+    if (config) FcConfigDestroy(config);
+    for (size_t i = 0; i < std::size(wanted); ++i) {
+        const Wanted& w = wanted[i];
+        const std::optional<std::string>& file = files[i];
         FT_Face face = nullptr;
         if (!file || FT_New_Face(m_impl->library, file->c_str(), 0, &face) ||
             FT_Set_Pixel_Sizes(face, 0, kBaseSize)) {

@@ -9,9 +9,11 @@
 
 namespace engine {
 
-Vec2 LayoutGroup::PreferredSizeOf(const RectTransform& r) {
+Vec2 LayoutGroup::PreferredSizeOf(const RectTransform& r, glm::bvec2 sizeSetByGroup) {
     const GameObject& g = r.gameObject();
     Vec2 size = r.size();
+    for (int a = 0; a < 2; ++a)
+        if (sizeSetByGroup[a]) size[a] = 0;
     if (auto* group = g.GetComponent<LayoutGroup>(); group && group->enabled())
         size = group->PreferredSize();
     else if (auto* text = g.GetComponent<Text>(); text && text->enabled())
@@ -54,7 +56,7 @@ Vec2 LinearLayoutGroup::PreferredSize() const {
     float main = 0, cross = 0;
     const auto children = LaidOutChildren();
     for (RectTransform* c : children) {
-        const Vec2 p = PreferredSizeOf(*c);
+        const Vec2 p = PreferredSizeOf(*c, {_controlChildWidth, _controlChildHeight});
         main += p[a];
         cross = std::max(cross, p[b]);
     }
@@ -78,7 +80,7 @@ void LinearLayoutGroup::ApplyLayout() {
     std::vector<Vec2> wish;
     float used = _spacing * static_cast<float>(children.size() - 1);
     for (RectTransform* c : children) {
-        wish.push_back(PreferredSizeOf(*c));
+        wish.push_back(PreferredSizeOf(*c, {control[0], control[1]}));
         used += wish.back()[a];
     }
     const float extra = inner[a] - used;

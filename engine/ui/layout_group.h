@@ -1,7 +1,7 @@
 // Groups that place their children: in a row, in a column, or in a grid of equal cells, inside
 // padding, with spacing, the whole block aligned in the rectangle. A row or column may set its
 // children's sizes and share out the room left over (force-expand). A child's wish comes from a
-// LayoutElement, else from a layout group or a label on it, else from its size as it stands.
+// LayoutElement, else from a layout group or a label on it.
 #pragma once
 
 #include <vector>
@@ -30,8 +30,10 @@ public:
     // What this group needs to hold its children as they wish.
     virtual Vec2 PreferredSize() const = 0;
 
-    // A rectangle's wish, for groups and for anything that sizes to its content.
-    static Vec2 PreferredSizeOf(const RectTransform& r);
+    // A rectangle's wish, for groups and for anything that sizes to its content. Along an axis
+    // whose size the group sets, a child with nothing to say wishes for nothing (else its last
+    // size would feed back into the next layout); elsewhere it keeps the size it has.
+    static Vec2 PreferredSizeOf(const RectTransform& r, glm::bvec2 sizeSetByGroup = {false, false});
 
 protected:
     std::vector<RectTransform*> LaidOutChildren() const;

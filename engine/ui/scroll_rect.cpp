@@ -133,7 +133,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     m_animating = false;
     m_velocity = Vec2{0};
     m_pointerStart = ViewLocal(e.position);
-    m_contentStart = _content->_anchoredPosition;
+    m_contentStart = m_previous = _content->_anchoredPosition;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
@@ -174,9 +174,11 @@ void ScrollRect::LateUpdate() {
                 float speed = m_velocity[a];
                 p[a] = SmoothDamp(p[a], p[a] + offset[a], speed, _elasticity, dt);
                 // Close enough is there: the spring never quite arrives by itself.
-                if (std::abs(speed) < 1) speed = 0;
-                if (std::abs(CalculateOffset(p - _content->_anchoredPosition)[a]) < 0.01f)
-                    p[a] += CalculateOffset(p - _content->_anchoredPosition)[a];
+                const float left = CalculateOffset(p - _content->_anchoredPosition)[a];
+                if (std::abs(left) < 0.01f) {
+                    p[a] += left;
+                    speed = 0;
+                }
                 m_velocity[a] = speed;
             } else if (_inertia) {
                 m_velocity[a] *= std::pow(_decelerationRate, dt);
