@@ -38,8 +38,7 @@ constexpr int kAtlasMaxHeight = 4096;
 constexpr int kGap = 1;  // pixels between glyphs, so that sampling never bleeds
 
 // The file of the font that fontconfig gives for a pattern, if its family is the one asked for.
-std::optional<std::string> FindFontFile(FcConfig* config, const char* pattern,
-                                        const char* family) {
+std::optional<std::string> FindFontFile(FcConfig* config, const char* pattern, const char* family) {
     FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!p) return std::nullopt;
     FcConfigSubstitute(config, p, FcMatchPattern);

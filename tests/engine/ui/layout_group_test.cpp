@@ -15,7 +15,8 @@ protected:
         RectTransform& parent = NewRect(canvas, "Group", edges);
         G& g = parent.gameObject().template AddComponent<G>();
         int i = 0;
-        for (Vec2 s : sizes) children.push_back(&NewRect(parent, fmt::format("Child{}", i++), {{0, 0}, s}));
+        for (Vec2 s : sizes)
+            children.push_back(&NewRect(parent, fmt::format("Child{}", i++), {{0, 0}, s}));
         return g;
     }
     std::vector<Rect> Placed() {
@@ -29,7 +30,8 @@ protected:
 
 void ExpectRects(const std::vector<Rect>& got, const std::vector<Rect>& want, const char* name) {
     ASSERT_EQ(got.size(), want.size()) << name;
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(RectNear(got[i], want[i])) << name << ", child " << i;
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_TRUE(RectNear(got[i], want[i])) << name << ", child " << i;
 }
 
 TEST_F(LayoutGroupTest, ARowPlacesItsChildrenByPaddingSpacingAndAlignment) {
@@ -63,7 +65,8 @@ TEST_F(LayoutGroupTest, ARowPlacesItsChildrenByPaddingSpacingAndAlignment) {
 }
 
 TEST_F(LayoutGroupTest, AColumnRunsFromTheTop) {
-    auto& column = Group<VerticalLayoutGroup>({{100, 100}, {300, 500}}, {{100, 50}, {200, 40}, {60, 30}});
+    auto& column =
+        Group<VerticalLayoutGroup>({{100, 100}, {300, 500}}, {{100, 50}, {200, 40}, {60, 30}});
     column._spacing = 20;
     column._childAlignment = {0.5f, 0};
     // The block is 160 high: it sits on the bottom of the 400 high box.
@@ -79,7 +82,8 @@ TEST_F(LayoutGroupTest, AColumnRunsFromTheTop) {
 }
 
 TEST_F(LayoutGroupTest, AGridFillsRowsFromTheTopLeftAsManyAsFit) {
-    auto& grid = Group<GridLayoutGroup>({{0, 0}, {340, 400}}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    auto& grid =
+        Group<GridLayoutGroup>({{0, 0}, {340, 400}}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     grid._padding = {10, 10, 10, 10};
     grid._cellSize = {100, 80};
     grid._spacing = {10, 20};
@@ -87,8 +91,11 @@ TEST_F(LayoutGroupTest, AGridFillsRowsFromTheTopLeftAsManyAsFit) {
     EXPECT_EQ(grid.Columns(5), 3);  // (320 + 10) / 110
     const auto placed = Placed();
     ExpectRects(placed,
-                {{{10, 310}, {110, 390}}, {{120, 310}, {220, 390}}, {{230, 310}, {330, 390}},
-                 {{10, 210}, {110, 290}}, {{120, 210}, {220, 290}}},
+                {{{10, 310}, {110, 390}},
+                 {{120, 310}, {220, 390}},
+                 {{230, 310}, {330, 390}},
+                 {{10, 210}, {110, 290}},
+                 {{120, 210}, {220, 290}}},
                 "three a row");
     grid._constraint = GridConstraint::FixedColumnCount;
     grid._constraintCount = 2;

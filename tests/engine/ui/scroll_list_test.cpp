@@ -80,7 +80,7 @@ TEST_F(ScrollTest, PulledPastAnEdgeItStretchesLessThanTheFingerAndSpringsBack) {
 
     scroll->_movementType = MovementType::Clamped;
     Fling(-300, 6);
-    EXPECT_NEAR(Offset(), 0, 0.01f);  // clamped: never past the edge
+    EXPECT_NEAR(Offset(), 0, 0.01f);        // clamped: never past the edge
     scroll->SetNormalizedPosition({0, 0});  // the bottom end
     EXPECT_NEAR(Offset(), 1400, 0.01f);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0, 1e-4f);
@@ -144,7 +144,8 @@ protected:
             EXPECT_EQ(cell.shown, i * 10) << when;
             const Rect r = RectTransform::Of(*g).CanvasBounds();
             const float top = 700 + Offset() - (i / 3) * 130;
-            EXPECT_TRUE(RectNear(r, Rect{{110 + (i % 3) * 130.0f, top - 120}, {230 + (i % 3) * 130.0f, top}}))
+            EXPECT_TRUE(RectNear(
+                r, Rect{{110 + (i % 3) * 130.0f, top - 120}, {230 + (i % 3) * 130.0f, top}}))
                 << when << ", index " << i;
         }
     }
@@ -185,7 +186,8 @@ TEST_F(GridListTest, RefreshRedrawsTheShownCellsAndScrollToCentresACellOverTime)
     EXPECT_FALSE(grid->CellAt(5)->GetComponent<ItemCell>()->selected);
 
     // Row 10 centred: its top at 1300, less half of what the view shows beside it.
-    grid->ScrollTo(31, 0.3f, [](float t) { return t * t; }, 0.5f);
+    grid->ScrollTo(
+        31, 0.3f, [](float t) { return t * t; }, 0.5f);
     Frames(6);
     EXPECT_TRUE(scroll->animating());
     EXPECT_GT(Offset(), 0);

@@ -100,7 +100,9 @@ TEST(TextLayoutTest, ColourTagsColourTheirRunsAndAnythingElseStaysText) {
     const Color halfGreen{Vec3(green), 0.5f};
     const Case cases[] = {
         {"a run", "a<color=#FF0000>bc</color>d", true, {white, halfRed, halfRed, white}},
-        {"nested runs", "<color=#FF0000>a<color=#00FF00>b</color>c</color>", true,
+        {"nested runs",
+         "<color=#FF0000>a<color=#00FF00>b</color>c</color>",
+         true,
          {halfRed, halfGreen, halfRed}},
         {"alpha in the tag", "<color=#FF000080>a", true, {Color{Vec3(red), 0.5f * 128 / 255.0f}}},
         {"a bad colour is text", "<color=#GG>a", true, std::vector<Color>(12, white)},
@@ -149,7 +151,8 @@ TEST_F(TextFontTest, QuicksandAndTheIconsBecomeDistanceFieldsInOneAtlas) {
     EXPECT_LT(at(r.center()), 100);      // the hole
     // Somewhere along the middle row, left of the hole, the stroke reads inside (over 128).
     int most = 0;
-    for (float x = r.min.x; x < r.center().x; ++x) most = std::max<int>(most, at({x, r.center().y}));
+    for (float x = r.min.x; x < r.center().x; ++x)
+        most = std::max<int>(most, at({x, r.center().y}));
     EXPECT_GT(most, 150);
 }
 
