@@ -4,6 +4,7 @@
 
 #include "content/catalogue.h"
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -39,6 +40,8 @@ GameSession::GameSession(const LaunchOptions& options) {
     m_engine = std::make_unique<engine::Engine>(clock);
     m_engine->SetHeadless(!options.window);
     m_engine->Module<engine::Scheduler>();
+    // Sound is a port like the window: a headless run has none and plays silently.
+    if (options.window) m_engine->Module<engine::Audio>().OpenDevice();
 
     content::RegisterCatalogue(*m_engine);
     m_engine->scenes().LoadSceneNow(0);

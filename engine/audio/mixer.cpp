@@ -4,8 +4,12 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/log.h"
 
@@ -25,6 +29,30 @@ float Offset(const AudioClip& clip, float time) {
     const float last = static_cast<float>(clip.frames() - 1) / clip.sampleRate();
     return std::clamp(time, 0.0f, std::max(last, 0.0f));
 }
+
+// Keeps standard error quiet while it lives. The sound libraries write lines of their own while
+// they look for a device; the engine says in one line what came of it.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (m_saved < 0) return;
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved;
+};
 
 std::string AlcError(ALCdevice* device) {
     const ALCenum e = alcGetError(device);
@@ -75,9 +103,12 @@ struct Mixer::Backend {
 
 std::unique_ptr<Mixer> Mixer::OpenDevice(int voices, std::string& whyNot) {
     auto backend = std::make_unique<Backend>();
-    backend->device = alcOpenDevice(nullptr);
+    {
+        QuietStderr quiet;
+        backend->device = alcOpenDevice(nullptr);
+    }
     if (!backend->device) {
-        whyNot = "no output device";
+        whyNot = "none found";
         return nullptr;
     }
     if (!backend->MakeContext({}, voices, whyNot)) return nullptr;
