@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/launch_options.h"
+#include "engine/device/settings.h"
 #include "engine/scene/frame_loop.h"
 
 namespace app {
@@ -25,8 +26,10 @@ public:
     void Run(const std::atomic<bool>& stop);
 
     uint64_t seed() const { return m_seed; }
+    const engine::Settings& settings() const { return *m_settings; }
 
 private:
+    std::unique_ptr<engine::Settings> m_settings;
     std::unique_ptr<engine::Clock> m_clock;
     std::unique_ptr<engine::VirtualClock> m_virtual;
     std::unique_ptr<engine::Engine> m_engine;
