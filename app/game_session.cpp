@@ -5,6 +5,7 @@
 #include "app/game_settings.h"
 #include "content/catalogue.h"
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -70,6 +71,8 @@ GameSession::GameSession(const LaunchOptions& options) {
     m_engine->Module<engine::Scheduler>();
     m_engine->AddModule(std::make_unique<engine::Device>(*m_engine, std::move(folder),
                                                          engine::DesktopDevicePorts()));
+    // Sound is a port like the window: a headless run has none and plays silently.
+    if (options.window) m_engine->Module<engine::Audio>().OpenDevice();
 
     content::RegisterCatalogue(*m_engine);
     m_engine->scenes().LoadSceneNow(0);

@@ -5,26 +5,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/device/json_kind.h"
+
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string_view KindOf(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::binary: return "binary data";
-        case Json::value_t::discarded: break;
-    }
-    return "nothing";
-}
 
 // A first pass over the CBOR that only counts nesting, so that the decoder, which recurses,
 // never meets input nested deeper than kMaxDepth.
@@ -162,7 +148,7 @@ std::optional<int64_t> ReadArchive::Int() {
         return std::nullopt;
     }
     if (v.is_number_integer()) return v.get<int64_t>();
-    Fail(fmt::format("expects an integer, found {}", KindOf(v)));
+    Fail(fmt::format("expects an integer, found {}", JsonKind(v.type())));
     return std::nullopt;
 }
 
@@ -175,28 +161,28 @@ std::optional<uint64_t> ReadArchive::UInt() {
         Fail("out of range");
         return std::nullopt;
     }
-    Fail(fmt::format("expects an integer, found {}", KindOf(v)));
+    Fail(fmt::format("expects an integer, found {}", JsonKind(v.type())));
     return std::nullopt;
 }
 
 std::optional<double> ReadArchive::Float() {
     const Json& v = m->Here();
     if (v.is_number()) return v.get<double>();
-    Fail(fmt::format("expects a number, found {}", KindOf(v)));
+    Fail(fmt::format("expects a number, found {}", JsonKind(v.type())));
     return std::nullopt;
 }
 
 std::optional<bool> ReadArchive::Bool() {
     const Json& v = m->Here();
     if (v.is_boolean()) return v.get<bool>();
-    Fail(fmt::format("expects a boolean, found {}", KindOf(v)));
+    Fail(fmt::format("expects a boolean, found {}", JsonKind(v.type())));
     return std::nullopt;
 }
 
 std::optional<std::string> ReadArchive::String() {
     const Json& v = m->Here();
     if (v.is_string()) return v.get<std::string>();
-    Fail(fmt::format("expects a string, found {}", KindOf(v)));
+    Fail(fmt::format("expects a string, found {}", JsonKind(v.type())));
     return std::nullopt;
 }
 
@@ -204,7 +190,7 @@ bool ReadArchive::IsNull() const { return m->Here().is_null(); }
 
 bool ReadArchive::ExpectObject() {
     if (m->Here().is_object()) return true;
-    Fail(fmt::format("expects an object, found {}", KindOf(m->Here())));
+    Fail(fmt::format("expects an object, found {}", JsonKind(m->Here().type())));
     return false;
 }
 
@@ -229,7 +215,7 @@ bool ReadArchive::EnterMember(std::string_view name) {
 std::optional<size_t> ReadArchive::ArraySize() {
     const Json& v = m->Here();
     if (v.is_array()) return v.size();
-    Fail(fmt::format("expects an array, found {}", KindOf(v)));
+    Fail(fmt::format("expects an array, found {}", JsonKind(v.type())));
     return std::nullopt;
 }
 

@@ -10,24 +10,12 @@
 
 #include "engine/device/files.h"
 
+#include "engine/device/json_kind.h"
+
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string_view KindOf(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a floating-point number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        default: return "something else";
-    }
-}
 
 struct Problem {
     std::string text;
@@ -36,7 +24,7 @@ struct Problem {
 // The value of one key, or what is wrong with it.
 std::variant<SettingValue, Problem> Convert(SettingType type, const Json& v) {
     const auto expects = [&](std::string_view what) {
-        return Problem{fmt::format("expects {}, found {}", what, KindOf(v))};
+        return Problem{fmt::format("expects {}, found {}", what, JsonKind(v.type()))};
     };
     const Problem outOfRange{"is out of range"};
     switch (type) {
@@ -104,7 +92,7 @@ Result<Settings> Settings::Parse(const SettingsSchema& schema, std::string_view 
         return Fail("{}: not valid JSON: {}", file, WithoutTag(e.what()));
     }
     if (!root.is_object())
-        return Fail("{}: expects a JSON object of settings, found {}", file, KindOf(root));
+        return Fail("{}: expects a JSON object of settings, found {}", file, JsonKind(root.type()));
     if (!repeated.empty()) return Fail("{}: key \"{}\" is set twice", file, repeated);
 
     Settings settings(schema);

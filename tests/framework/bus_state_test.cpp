@@ -47,6 +47,8 @@ TEST(StaticBus, PostsInOrderOnTheListAsItStoodAtTheStart) {
     PingBus::Unsubscribe(Delegate<Event_Ping*>::Bind<&Changer::OnPing>(&changer));
     PingBus::Post(Event_Ping{2});
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a2", "c2"}));
+    PingBus::Unsubscribe(Of(a));
+    PingBus::Unsubscribe(Of(c));
 }
 
 TEST(StaticBus, TwiceSubscribedRunsTwiceAndAnExceptionReachesThePoster) {
@@ -65,6 +67,9 @@ TEST(StaticBus, TwiceSubscribedRunsTwiceAndAnExceptionReachesThePoster) {
     PingBus::Subscribe(Of(late));
     EXPECT_THROW(PingBus::Post(Event_Ping{3}), std::runtime_error);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a3"}));
+    PingBus::Unsubscribe(Of(a));
+    PingBus::Unsubscribe(Of(late));
+    PingBus::Unsubscribe(Delegate<Event_Ping*>::Bind<&Thrower::OnPing>(&t));
     // Another event class has its own list.
     StaticBus<Event_Other>::Post(nullptr);
 }

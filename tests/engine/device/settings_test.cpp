@@ -42,7 +42,7 @@ TEST(Settings, ABadFileGivesOneLineNamingTheFileAndTheKey) {
     };
     const Case cases[] = {
         {R"({"fps": "sixty"})", R"(key "fps" expects an integer, found a string)"},
-        {R"({"fps": 2.5})", R"(key "fps" expects an integer, found a floating-point number)"},
+        {R"({"fps": 2.5})", R"(key "fps" expects an integer, found a number)"},
         {R"({"fps": 4294967296})", R"(key "fps" is out of range)"},
         {R"({"volume": true})", R"(key "volume" expects a number, found a boolean)"},
         {R"({"volume": 1e300})", R"(key "volume" is out of range)"},
