@@ -1,5 +1,6 @@
 #include "engine/ui/batcher.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/ui/canvas_walk.h"
@@ -25,34 +26,51 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
-void AppendQuad(UiDrawList& list, const UiQuad& quad, const std::optional<Rect>& clip) {
+void DrawListBuilder::Add(const UiQuad& quad, const std::optional<Rect>& clip) {
     const Rect bounds = Bounds(quad);
     if (clip && !bounds.Overlaps(*clip)) return;  // cut away entirely
     // A quad wholly inside its clip looks the same drawn with any clip that also holds it, or
     // with none; only a quad that is really cut needs its own.
     const bool cut = clip && !Inside(bounds, *clip);
-    if (!list.batches.empty()) {
-        UiBatch& last = list.batches.back();
-        const bool sameLook = last.texture == quad.texture && last.sdf == quad.sdf &&
-                              (!quad.sdf || last.sdfStyle == quad.sdfStyle);
-        const bool sameClip = cut ? (last.clipped && last.clip == *clip)
-                                  : (!last.clipped || Inside(bounds, last.clip));
-        if (sameLook && sameClip) {
-            list.quads.push_back(quad);
-            ++last.quadCount;
+    auto fits = [&](const UiBatch& b) {
+        const bool sameLook = b.texture == quad.texture && b.sdf == quad.sdf &&
+                              (!quad.sdf || b.sdfStyle == quad.sdfStyle);
+        const bool sameClip =
+            cut ? (b.clipped && b.clip == *clip) : (!b.clipped || Inside(bounds, b.clip));
+        return sameLook && sameClip;
+    };
+    const int n = static_cast<int>(m_batches.size());
+    for (int k = n - 1; k >= std::max(0, n - kLookBack); --k) {
+        Pending& p = m_batches[static_cast<size_t>(k)];
+        if (fits(p.batch)) {
+            p.quads.push_back(quad);
+            p.bounds.push_back(bounds);
             return;
         }
+        // Drawn before this batch, the quad would go under what it should cover.
+        const bool overlaps = std::any_of(p.bounds.begin(), p.bounds.end(),
+                                          [&](const Rect& b) { return b.Overlaps(bounds); });
+        if (overlaps) break;
     }
-    UiBatch b;
-    b.texture = quad.texture;
-    b.sdf = quad.sdf;
-    b.sdfStyle = quad.sdfStyle;
-    b.clipped = cut;
-    if (cut) b.clip = *clip;
-    b.firstQuad = static_cast<int>(list.quads.size());
-    b.quadCount = 1;
-    list.batches.push_back(b);
-    list.quads.push_back(quad);
+    Pending p;
+    p.batch.texture = quad.texture;
+    p.batch.sdf = quad.sdf;
+    p.batch.sdfStyle = quad.sdfStyle;
+    p.batch.clipped = cut;
+    if (cut) p.batch.clip = *clip;
+    p.quads.push_back(quad);
+    p.bounds.push_back(bounds);
+    m_batches.push_back(std::move(p));
+}
+
+void DrawListBuilder::Finish(UiDrawList& list) {
+    for (Pending& p : m_batches) {
+        p.batch.firstQuad = static_cast<int>(list.quads.size());
+        p.batch.quadCount = static_cast<int>(p.quads.size());
+        list.quads.insert(list.quads.end(), p.quads.begin(), p.quads.end());
+        list.batches.push_back(p.batch);
+    }
+    m_batches.clear();
 }
 
 UiDrawList BuildDrawList(const Canvas& canvas, float scale) {
@@ -61,6 +79,7 @@ UiDrawList BuildDrawList(const Canvas& canvas, float scale) {
     list.worldSpace = !canvas.screenSpace();
     list.canvasToWorld = canvas.canvasToWorld();
     std::vector<UiQuad> local;
+    DrawListBuilder builder;
     WalkCanvas(canvas, [&](GameObject& object, const ElementState& state) {
         if (state.groups.alpha <= 0) return;
         std::optional<Rect> clip;
@@ -70,7 +89,8 @@ UiDrawList BuildDrawList(const Canvas& canvas, float scale) {
             local.clear();
             g->Populate(local);
             if (local.empty()) continue;
-            const Mat4 m = g->rectTransform().CanvasMatrix();
+            const Mat4 m =
+                state.placement ? state.placement->toCanvas : g->rectTransform().CanvasMatrix();
             const Color tint = g->tint() * Color{1, 1, 1, state.groups.alpha};
             for (UiQuad& q : local) {
                 bool visible = false;
@@ -81,10 +101,11 @@ UiDrawList BuildDrawList(const Canvas& canvas, float scale) {
                 }
                 if (q.sdf) q.sdfStyle.outlineColor.a *= tint.a;
                 if (visible || (q.sdf && q.sdfStyle.outline > 0 && q.sdfStyle.outlineColor.a > 0))
-                    AppendQuad(list, q, clip);
+                    builder.Add(q, clip);
             }
         }
     });
+    builder.Finish(list);
     return list;
 }
 

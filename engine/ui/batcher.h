@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/ui/draw_list.h"
 
@@ -13,8 +14,25 @@ class Canvas;
 // scale: real pixels per canvas unit (1 for world canvases, which stay in canvas units).
 UiDrawList BuildDrawList(const Canvas& canvas, float scale);
 
-// Appends a placed quad to a list, joining the last batch when one draw call can still cover
-// it. clip is where the quad must be cut (none: nowhere).
-void AppendQuad(UiDrawList& list, const UiQuad& quad, const std::optional<Rect>& clip);
+// Gathers placed quads in drawing order into batches. A quad joins the last batch it can share
+// a draw call with, looking back past batches it doesn't overlap (drawing it earlier then looks
+// the same), so that rows of alike controls cost one call per texture, not one per control.
+class DrawListBuilder {
+public:
+    // clip: where the quad must be cut (none: nowhere).
+    void Add(const UiQuad& quad, const std::optional<Rect>& clip);
+    // The quads, batch by batch, into the list.
+    void Finish(UiDrawList& list);
+
+    static constexpr int kLookBack = 16;  // batches
+
+private:
+    struct Pending {
+        UiBatch batch;
+        std::vector<UiQuad> quads;
+        std::vector<Rect> bounds;
+    };
+    std::vector<Pending> m_batches;
+};
 
 }  // namespace engine

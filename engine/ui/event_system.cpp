@@ -55,9 +55,11 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
         WalkCanvas(**it, [&](GameObject& object, const ElementState& state) {
             if (!state.groups.blocksRaycasts) return;
             if (state.clip && !state.clip->Contains(p)) return;
+            if (!state.placement) return;
+            const Vec2 local = CanvasToLocal(state.placement->toCanvas, p);
             for (Graphic* g : object.GetComponents<Graphic>()) {
                 if (!g->_raycastTarget || !g->isActiveAndEnabled()) continue;
-                if (g->Hits(g->rectTransform().CanvasToLocal(p))) {
+                if (g->Hits(local, state.placement->rect)) {
                     top = &object;  // later in drawing order lies on top
                     break;
                 }

@@ -25,8 +25,9 @@ public:
     // _color (the tint and group alpha are multiplied in later).
     virtual void Populate(std::vector<UiQuad>& out) const = 0;
 
-    // Whether a point of its own space lands on it; the rectangle by default.
-    virtual bool Hits(Vec2 local) const { return rectTransform().rect().Contains(local); }
+    // Whether a point of its own space lands on it, given its rectangle there; anywhere on the
+    // rectangle by default.
+    virtual bool Hits(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
 
 protected:
     // One upright quad; uv is the texture region with v growing downward, as images are stored.

@@ -90,10 +90,10 @@ void LinearLayoutGroup::ApplyLayout() {
     for (size_t i = 0; i < children.size(); ++i) {
         const Vec2 current = children[i]->size();
         const float slot = wish[i][a] + slotExtra;
-        Vec2 size;
+        Vec2 size{0};
         size[a] = control[a] ? slot : current[a];
         size[b] = control[b] ? (expand[b] ? inner[b] : wish[i][b]) : current[b];
-        Vec2 fromStart;  // offset of the child's corner from the inner top left
+        Vec2 fromStart{0};  // offset of the child's corner from the inner top left
         fromStart[a] = cursor + Lead(slot - size[a], along[a]);
         fromStart[b] = Lead(inner[b] - size[b], along[b]);
         cursor += slot + _spacing;

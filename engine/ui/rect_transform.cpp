@@ -53,6 +53,35 @@ Mat4 RectTransform::CanvasMatrix() const {
            Trs(Vec3{at, t.localPosition().z}, t.localRotation(), t.localScale());
 }
 
+RectTransform::Placement RectTransform::PlaceUnder(const Placement& parent) const {
+    const Vec2 s = parent.rect.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    const Vec2 at =
+        parent.rect.PointAt(glm::mix(_anchorMin, _anchorMax, _pivot)) + _anchoredPosition;
+    const Transform& t = transform();
+    return {
+        Rect::FromSize(-s * _pivot, s),
+        parent.toCanvas * Trs(Vec3{at, t.localPosition().z}, t.localRotation(), t.localScale())};
+}
+
+Vec2 CanvasToLocal(const Mat4& m, Vec2 canvasPoint) {
+    const Vec2 o{m[3]}, ax{m[0]}, ay{m[1]};
+    // Solves o + x * ax + y * ay = p on the canvas plane.
+    const Vec2 d = canvasPoint - o;
+    const float det = ax.x * ay.y - ay.x * ax.y;
+    if (glm::abs(det) < kEpsilon) return Vec2{1e30f};
+    return {(d.x * ay.y - ay.x * d.y) / det, (ax.x * d.y - d.x * ax.y) / det};
+}
+
+Rect CanvasBounds(const Mat4& m, const Rect& r) {
+    Rect b{Vec2{1e30f}, Vec2{-1e30f}};
+    for (Vec2 c : {r.min, Vec2{r.min.x, r.max.y}, r.max, Vec2{r.max.x, r.min.y}}) {
+        const Vec2 p{m * Vec4{c, 0, 1}};
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
 std::array<Vec2, 4> RectTransform::CanvasCorners() const {
     const Mat4 m = CanvasMatrix();
     const Rect r = rect();
@@ -60,25 +89,10 @@ std::array<Vec2, 4> RectTransform::CanvasCorners() const {
     return {at(r.min.x, r.min.y), at(r.min.x, r.max.y), at(r.max.x, r.max.y), at(r.max.x, r.min.y)};
 }
 
-Rect RectTransform::CanvasBounds() const {
-    const auto c = CanvasCorners();
-    Rect b{c[0], c[0]};
-    for (Vec2 p : c) {
-        b.min = glm::min(b.min, p);
-        b.max = glm::max(b.max, p);
-    }
-    return b;
-}
+Rect RectTransform::CanvasBounds() const { return engine::CanvasBounds(CanvasMatrix(), rect()); }
 
 Vec2 RectTransform::CanvasToLocal(Vec2 canvasPoint) const {
-    // UI planes may be rotated about any axis; the point is taken straight along canvas z.
-    const Mat4 m = CanvasMatrix();
-    const Vec2 o{m[3]}, ax{m[0]}, ay{m[1]};
-    // Solves o + x * ax + y * ay = p on the canvas plane; a rectangle seen edge on holds nothing.
-    const Vec2 d = canvasPoint - o;
-    const float det = ax.x * ay.y - ay.x * ax.y;
-    if (glm::abs(det) < kEpsilon) return Vec2{1e30f};
-    return {(d.x * ay.y - ay.x * d.y) / det, (ax.x * d.y - d.x * ax.y) / det};
+    return engine::CanvasToLocal(CanvasMatrix(), canvasPoint);
 }
 
 bool RectTransform::ContainsCanvasPoint(Vec2 canvasPoint) const {

@@ -15,6 +15,12 @@ namespace engine {
 class Canvas;
 class GameObject;
 
+// A canvas-space point in the space of a plane placed by a matrix; far away when the plane is
+// seen edge on.
+Vec2 CanvasToLocal(const Mat4& toCanvas, Vec2 canvasPoint);
+// The upright bounds of a rectangle placed by a matrix.
+Rect CanvasBounds(const Mat4& toCanvas, const Rect& rect);
+
 class RectTransform final : public Component {
 public:
     // Corners of the anchor rectangle, as fractions of the parent's rectangle.
@@ -63,6 +69,14 @@ public:
 
     // Writes the pivot's place into the Transform (the layout pass calls it).
     void SyncTransform();
+
+    struct Placement {
+        Rect rect;         // own space, pivot at the origin
+        Mat4 toCanvas{1};  // own space to canvas space
+    };
+    // Where this rectangle lies under a parent whose placement is known: what rect() and
+    // CanvasMatrix() give, without walking up the tree again.
+    Placement PlaceUnder(const Placement& parent) const;
 
 private:
     Rect ParentLocalRect() const;

@@ -63,6 +63,24 @@ TEST_F(BatchTest, QuadsMergeIntoOneBatchPerRunOfTextureAndClip) {
     EXPECT_EQ(next, static_cast<int>(list.quads.size()));
 }
 
+TEST_F(BatchTest, ARowOfAlikeButtonsCostsOneCallATextureNotOneAButton) {
+    Canvas& canvas = NewCanvas();
+    for (int i = 0; i < 6; ++i) {
+        Image& body = NewImage(canvas, "Body", {{i * 300.0f, 0}, {i * 300.0f + 280, 120}});
+        body._sprite = SpriteOf(3);
+        Image& face = NewImage(body, "Face", {{0, 10}, {280, 120}});
+        face._sprite = SpriteOf(3);
+        NewRect(face, "Label", {{0, 0}, {280, 110}}).gameObject().AddComponent<Text>()._text = "Go";
+    }
+    // Overlapping ones keep their order: a badge drawn over the first label stays over it.
+    NewImage(canvas, "Badge", {{100, 40}, {180, 80}})._sprite = SpriteOf(3);
+    const UiDrawList list = BuildDrawList(canvas, 1);
+    const TextureId atlas = ui().fonts().atlas();
+    EXPECT_EQ(BatchTextures(list), (std::vector<TextureId>{3, atlas, 3}));
+    EXPECT_EQ(list.batches[0].quadCount, 12);
+    EXPECT_EQ(list.batches[1].quadCount, 12);
+}
+
 TEST_F(BatchTest, AMaskCutsOnlyWhatCrossesItsEdgeAndDropsWhatLiesOutside) {
     Canvas& canvas = NewCanvas();
     Image& view = NewImage(canvas, "View", {{100, 100}, {500, 500}});
