@@ -183,6 +183,10 @@ std::optional<std::string> Renderer::Screenshot(const std::string& path) {
     return SavePng(*image, path);
 }
 
+void Renderer::Finish() {
+    if (Ready()) glFinish();
+}
+
 void Renderer::Render(Camera& camera) {
     gl::Backend* backend = Ready();
     if (!backend) return;

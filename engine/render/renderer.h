@@ -59,6 +59,8 @@ public:
     std::optional<Image> Capture();
     // Capture() written to a PNG; returns an error text on failure.
     std::optional<std::string> Screenshot(const std::string& path);
+    // Waits until the GPU has drawn everything asked of it (for measuring frame times).
+    void Finish();
     // Draws one camera into its render texture now, and reads a render texture back.
     void Render(Camera& camera);
     std::optional<Image> ReadPixels(const RenderTexture& target);

@@ -73,6 +73,22 @@ void main() {
 }
 )";
 
+constexpr const char* kColorFunctions = R"(
+// sRGB encoding within half a percent, without pow.
+vec3 ToSrgb(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
+}
+
+// Highlights roll off softly above 0.8 instead of clipping flat (and shifting hue).
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * over / (over + 0.2);
+}
+
+)";
+
 constexpr const char* kCommonFragment = R"(
 uniform vec3 u_cameraPos;
 uniform vec3 u_skyTop;
@@ -96,18 +112,14 @@ vec3 ApplyFog(vec3 c, vec3 world) {
     vec3 d = world - u_cameraPos;
     float dist = length(d);
     float f = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) * u_fog.z;
+    if (f <= 0.0) return c;  // most of a set is nearer than the fog
     vec3 dir = d / max(dist, 0.0001);
     return mix(c, SkyColor(vec3(dir.x, max(dir.y, 0.0), dir.z)), f * f * (3.0 - 2.0 * f));
 }
 
-vec3 ToSrgb(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
-}
-
 // The screen gets sRGB written by hand; render textures are sRGB targets that encode for us.
 vec4 Output(vec3 c, float a) {
-    c = max(c, vec3(0.0));
+    c = Shoulder(max(c, vec3(0.0)));
     return u_linearOutput > 0.5 ? vec4(c, a) : vec4(ToSrgb(c), a);
 }
 
@@ -150,11 +162,10 @@ float SunShadow(vec3 world, vec3 n) {
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float t = u_shadowParams.z;
-    float sum = texture(u_shadowMap, vec3(c.xy + vec2(-0.75, -0.75) * t, c.z))
-              + texture(u_shadowMap, vec3(c.xy + vec2(0.75, -0.75) * t, c.z))
-              + texture(u_shadowMap, vec3(c.xy + vec2(-0.75, 0.75) * t, c.z))
-              + texture(u_shadowMap, vec3(c.xy + vec2(0.75, 0.75) * t, c.z));
-    return sum * 0.25;
+    // Two filtered taps, each comparing four texels: a soft edge at half the cost of four.
+    float sum = texture(u_shadowMap, vec3(c.xy + vec2(-0.6, 0.3) * t, c.z))
+              + texture(u_shadowMap, vec3(c.xy + vec2(0.6, -0.3) * t, c.z));
+    return sum * 0.5;
 }
 
 void main() {
@@ -222,15 +233,11 @@ vec3 SkyColor(vec3 d) {
     if (d.y >= 0.0) return mix(u_skyHorizon, u_skyTop, pow(d.y, u_skyCurve));
     return mix(u_skyHorizon, u_skyGround, smoothstep(0.0, 0.25, -d.y));
 }
-vec3 ToSrgb(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(0.0031308, c));
-}
 void main() {
     vec4 nearP = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
     vec4 farP = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
     vec3 d = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
-    vec3 c = SkyColor(d);
+    vec3 c = Shoulder(SkyColor(d));  // as the fog does, so that far things meet the sky exactly
     o_color = u_linearOutput > 0.5 ? vec4(c, 1.0) : vec4(ToSrgb(c), 1.0);
 }
 )";
@@ -268,11 +275,11 @@ std::string VertexSource(Program p, bool skinned) {
 std::string FragmentSource(Program p) {
     std::string s = kHeader;
     switch (p) {
-        case Program::Toon: return s + kCommonFragment + kToonFragment;
-        case Program::Unlit: return s + kCommonFragment + kUnlitFragment;
-        case Program::Outline: return s + kCommonFragment + kOutlineFragment;
+        case Program::Toon: return s + kColorFunctions + kCommonFragment + kToonFragment;
+        case Program::Unlit: return s + kColorFunctions + kCommonFragment + kUnlitFragment;
+        case Program::Outline: return s + kColorFunctions + kCommonFragment + kOutlineFragment;
         case Program::Depth: return s + kDepthFragment;
-        case Program::Sky: return s + kSkyFragment;
+        case Program::Sky: return s + kColorFunctions + kSkyFragment;
         case Program::Post: return s + kPostFragment;
         case Program::Count: break;
     }

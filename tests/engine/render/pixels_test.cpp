@@ -39,24 +39,33 @@ TEST_F(Pixels, NearerSurfaceHidesFartherWhateverTheOrderOfCreation) {
 }
 
 TEST_F(Pixels, CubeCastsShadowOnFloor) {
-    AddCamera(Vec3(0, 6, -6), Vec3(0));
-    AddSun(Vec3(90, 0, 0));  // straight down
-    auto white = Material::Toon(Color(1));
-    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(20), Color(1))), white, Vec3(0));
-    AddMesh("Cube", Cube(), white, Vec3(3, 1.5f, 0));
-    Camera& cam = *Camera::main();
-    auto pixel = [&](const Image& img, Vec3 world) {
-        const Vec3 s = cam.WorldToScreenPoint(world);
-        return img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y));
-    };
-    // The floor under the floating cube (in view below it) is darker than open floor.
-    const Image img = Shot();
-    const float shaded = Luma(pixel(img, Vec3(3, 0, 0))), lit = Luma(pixel(img, Vec3(-3, 0, 0)));
-    EXPECT_LT(shaded + 25, lit) << "shadow " << shaded << ", lit " << lit;
+    AddCamera(Vec3(0, 9, -9), Vec3(0));
+    // Straight down and slanting, as a set's sun is: the shadow lands where the light says.
+    for (Vec3 sunAngles : {Vec3(90, 0, 0), Vec3(52, -35, 0)}) {
+        Light& sun = AddSun(sunAngles);
+        auto white = Material::Toon(Color(1));
+        MeshRenderer& floor =
+            AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(30), Color(1))), white, Vec3(0));
+        MeshRenderer& cube = AddMesh("Cube", Cube(), white, Vec3(3, 1.5f, 0));
+        const Vec3 travel = sun.transform().forward();
+        const Vec3 shadowAt = Vec3(3, 1.5f, 0) + travel * (1.5f / -travel.y);
+        Camera& cam = *Camera::main();
+        auto luma = [&](const Image& img, Vec3 world) {
+            const Vec3 s = cam.WorldToScreenPoint(world);
+            return Luma(img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y)));
+        };
+        const Image img = Shot();
+        const float shaded = luma(img, shadowAt), lit = luma(img, Vec3(-3, 0, 0));
+        EXPECT_LT(shaded + 25, lit)
+            << "sun " << sunAngles.x << ": shadow " << shaded << ", lit " << lit;
 
-    // With the cube gone, the same spot is as bright as open floor.
-    world().Find("Cube")->SetActive(false);
-    EXPECT_NEAR(Luma(pixel(Shot(), Vec3(3, 0, 0))), lit, 6);
+        // With the cube gone, the same spot is as bright as open floor.
+        cube.gameObject().SetActive(false);
+        EXPECT_NEAR(luma(Shot(), shadowAt), lit, 6) << "sun " << sunAngles.x;
+        world().DestroyImmediate(cube.gameObject());
+        world().DestroyImmediate(floor.gameObject());
+        world().DestroyImmediate(sun.gameObject());
+    }
 }
 
 TEST_F(Pixels, TransparentObjectFadesAsAWhole) {
