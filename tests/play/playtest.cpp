@@ -1,0 +1,151 @@
+// playtest: starts the game through its real start-up and plays it by touch, with a bot.
+// The last line printed is a JSON summary; the exit status is 0 when no error was logged and a
+// win or lose bot got the outcome it played for.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/game_session.h"
+#include "engine/core/log.h"
+#include "engine/scene/digest.h"
+#include "tests/play/bot.h"
+
+namespace {
+
+double Wall() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lastround-play-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
+        m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    return v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Last Round by touch with a bot."};
+    bool list = false;
+    std::string scene, botName = "idle", size;
+    int season = 0, fps = 60;
+    double seconds = 120;
+    uint64_t seed = 1;
+    std::optional<std::string> dataDir, shots;
+    bool render = false;
+    cli.add_flag("--list", list, "One playable scene a line");
+    cli.add_option("scene", scene, "Scene to play");
+    cli.add_option("--season", season, "Play a whole season from the home screen");
+    cli.add_option("--bot", botName, "win, lose, idle or monkey")
+        ->check(CLI::IsMember({"win", "lose", "idle", "monkey"}));
+    cli.add_option("--seed", seed, "Seed of the run");
+    cli.add_option("--fps", fps, "Frames a second of game time");
+    cli.add_option("--seconds", seconds, "Game seconds at most");
+    cli.add_option("--data-dir", dataDir, "Folder for saves and settings");
+    cli.add_flag("--render", render, "Draw through the offscreen window");
+    cli.add_option("--size", size, "Render size, WxH");
+    cli.add_option("--shots", shots, "Write a PNG every two seconds and at the result");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;  // --help is no error; a bad option is
+    }
+
+    // Without a data folder of its own a run starts fresh in a scratch folder, so that it can be
+    // repeated.
+    std::optional<ScratchFolder> scratch;
+    if (!dataDir) {
+        scratch.emplace();
+        dataDir = scratch->path();
+    }
+    app::LaunchOptions options;
+    options.window = false;
+    options.seed = seed;
+    options.dataDir = dataDir;
+    if (shots) render = true;
+
+    const double loadStart = Wall();
+    std::unique_ptr<app::GameSession> session;
+    try {
+        session = std::make_unique<app::GameSession>(options);
+    } catch (const app::StartError& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        return e.status();
+    }
+    engine::Engine& eng = session->engine();
+    if (list) {
+        for (const std::string& name : play::PlayableScenes(eng)) std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    engine::Time::SetTargetFrameRate(fps);
+    if (!scene.empty() && scene != eng.scenes().NameOf(0)) {
+        if (!eng.scenes().LoadSceneAsync(scene)) return 2;
+        eng.Frame();
+    }
+    const double loadMs = (Wall() - loadStart) * 1000;
+    if (season > 0) engine::log::Error("no season can be played yet: the game has no home screen");
+
+    auto bot = play::MakeBot(botName, seed);
+    const int errorsAtStart = engine::log::ErrorCount();
+    uint64_t digest = 0;
+    double nextSample = 0;
+    std::vector<double> sim;
+    const double wallStart = Wall();
+    play::Outcome outcome = play::Outcome::None;
+    while (engine::Time::timeAsDouble() < seconds && !eng.quitting()) {
+        bot->Act(eng);
+        eng.Frame();
+        sim.push_back(eng.lastFrame().simSeconds * 1000);
+        if (engine::Time::timeAsDouble() >= nextSample) {
+            digest = engine::CombineDigest(digest, engine::HashTransforms(eng.world()));
+            nextSample += 1.0;
+        }
+        outcome = play::ReadOutcome(eng);
+        if (outcome != play::Outcome::None) break;
+    }
+    const double wall = Wall() - wallStart;
+    const int errors = engine::log::ErrorCount() - errorsAtStart + (season > 0 ? 1 : 0);
+
+    nlohmann::ordered_json out;
+    out["outcome"] = play::OutcomeName(outcome);
+    out["errors"] = errors;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    out["digest"] = hex;
+    out["game_s"] = std::round(engine::Time::timeAsDouble() * 10) / 10;
+    out["wall_s"] = std::round(wall * 100) / 100;
+    out["sim_ms_p99"] = std::round(Percentile(sim, 0.99) * 100) / 100;
+    out["load_ms"] = std::round(loadMs);
+    std::printf("%s\n", out.dump().c_str());
+
+    if (errors > 0) return 1;
+    if (botName == "win" && outcome != play::Outcome::Win) return 1;
+    if (botName == "lose" && outcome != play::Outcome::Lose) return 1;
+    return 0;
+}

@@ -1,0 +1,2 @@
+// Fixture for the layer check: a header at the bottom of the engine.
+#pragma once

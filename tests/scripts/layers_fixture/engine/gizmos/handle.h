@@ -1,0 +1,2 @@
+// violation: a folder that the engine's layer order does not name.
+#pragma once

@@ -1,0 +1,3 @@
+// Fixture for the layer check: the guard mode drives mini-game arenas.
+#pragma once
+#include "game/minigames/drop/tiles.h"

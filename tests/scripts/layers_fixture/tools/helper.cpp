@@ -1,0 +1,2 @@
+// violation: a folder that is not one of the layers.
+#include "engine/core/vec.h"
