@@ -87,8 +87,11 @@ void TweenCore::SetPosition(double p, bool callbacks) {
 
     if (callbacks && duration > 0) {
         // A loop boundary passed going forwards ends a step.
-        const auto boundaries = [&](double x) { return static_cast<long long>(std::floor(x / duration)); };
-        long long crossed = boundaries(std::min(p, total - 1e-9)) - boundaries(std::min(old, total - 1e-9));
+        const auto boundaries = [&](double x) {
+            return static_cast<long long>(std::floor(x / duration));
+        };
+        long long crossed =
+            boundaries(std::min(p, total - 1e-9)) - boundaries(std::min(old, total - 1e-9));
         for (long long i = 0; i < crossed && !killed; ++i) Call(onStepComplete);
     }
     if (killed) return;
@@ -153,7 +156,8 @@ void SequenceCore::ShiftAll(double by) {
 
 double SequenceCore::End() const {
     double end = 0;
-    for (const auto& c : children) end = std::max(end, c.at + (c.tween ? c.tween->SpanInParent() : 0.0));
+    for (const auto& c : children)
+        end = std::max(end, c.at + (c.tween ? c.tween->SpanInParent() : 0.0));
     return end;
 }
 
@@ -174,9 +178,9 @@ void SequenceCore::Apply(float e, int loop) {
     auto place = [&](Child& c) {
         if (killed) return;
         if (!c.tween) {
-            const bool passed = forwards ? (from < c.at || (from == 0 && c.at == 0 && target > 0))
-                                               && c.at <= target
-                                         : (c.at < from && c.at >= target);
+            const bool passed =
+                forwards ? (from < c.at || (from == 0 && c.at == 0 && target > 0)) && c.at <= target
+                         : (c.at < from && c.at >= target);
             if (passed) Call(c.callback);
             return;
         }
@@ -184,7 +188,8 @@ void SequenceCore::Apply(float e, int loop) {
         if (t.killed) return;
         const double into = target - c.at;
         if (into <= 0 && !t.started) return;
-        const double p = std::clamp(into - t.delay, 0.0, std::min(t.SpanInParent() - t.delay, t.LoopsDuration()));
+        const double p = std::clamp(into - t.delay, 0.0,
+                                    std::min(t.SpanInParent() - t.delay, t.LoopsDuration()));
         if (into > 0) t.EnsureStarted();
         if (t.killed) return;
         t.complete = false;
@@ -211,7 +216,8 @@ TweenManager::TweenManager(Engine& engine) : m_engine(engine) {
         Update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
     }));
     m_systems.push_back(engine.AddSystem(Phase::Fixed, order::kFixedTweens, "fixed tweens", [this] {
-        Update(UpdateType::Fixed, Time::fixedDeltaTime() * Time::timeScale(), Time::fixedDeltaTime());
+        Update(UpdateType::Fixed, Time::fixedDeltaTime() * Time::timeScale(),
+               Time::fixedDeltaTime());
     }));
 }
 
@@ -276,7 +282,8 @@ void TweenManager::KillAll(const Object& target, bool complete) {
     std::vector<Tween> victims;
     for (uint32_t slot : m_top) {
         auto* c = m_slots[slot].core.get();
-        if (c && c->hasTarget && c->target == h) victims.push_back(Tween(slot, m_slots[slot].generation));
+        if (c && c->hasTarget && c->target == h)
+            victims.push_back(Tween(slot, m_slots[slot].generation));
     }
     for (Tween& t : victims) t.Kill(complete);
 }

@@ -42,8 +42,8 @@ public:
     Tween& SetEase(AnimationCurve curve);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: for ever
     Tween& SetDelay(float seconds);
-    Tween& SetRelative(bool relative = true);  // the end is an offset from the start
-    Tween& From();                              // go from the end to where it is now
+    Tween& SetRelative(bool relative = true);      // the end is an offset from the start
+    Tween& From();                                 // go from the end to where it is now
     Tween& SetSpeedBased(bool speedBased = true);  // duration given as units a second
     Tween& SetSnapping(bool snapping = true);      // whole numbers
     Tween& SetUpdate(UpdateType type, bool unscaledTime = false);
@@ -67,8 +67,8 @@ public:
     void PlayBackwards();
     void Pause();
     void TogglePause();
-    void Rewind();   // to the start, paused
-    void Restart();  // to the start, playing
+    void Rewind();    // to the start, paused
+    void Restart();   // to the start, playing
     void Complete();  // to the end, with the callbacks on the way
     void Kill(bool complete = false);
     void Goto(float seconds, bool andPlay = false);

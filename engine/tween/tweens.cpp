@@ -12,13 +12,15 @@ namespace {
 
 template <class T>
 Tween MakeValue(std::function<T()> get, std::function<void(T)> set, T end, float seconds) {
-    Tween t = TweenManager::Current().Make<detail::ValueTween<T>>(std::move(get), std::move(set), end);
+    Tween t =
+        TweenManager::Current().Make<detail::ValueTween<T>>(std::move(get), std::move(set), end);
     t.core()->duration = std::max(0.0f, seconds);
     return t;
 }
 
 template <class T>
-Tween Bound(Transform& tr, std::function<T()> get, std::function<void(T)> set, T end, float seconds) {
+Tween Bound(Transform& tr, std::function<T()> get, std::function<void(T)> set, T end,
+            float seconds) {
     Tween t = MakeValue<T>(std::move(get), std::move(set), end, seconds);
     t.SetTarget(tr);
     return t;
@@ -29,7 +31,8 @@ class FunctionTween final : public detail::TweenCore {
 public:
     using Capturer = std::function<void()>;
     using Applier = std::function<void(float e, int loop)>;
-    FunctionTween(Capturer capture, Applier apply) : m_capture(std::move(capture)), m_apply(std::move(apply)) {}
+    FunctionTween(Capturer capture, Applier apply)
+        : m_capture(std::move(capture)), m_apply(std::move(apply)) {}
     void Capture() override {
         if (m_capture) m_capture();
     }
@@ -40,7 +43,8 @@ private:
     Applier m_apply;
 };
 
-Tween MakeFunction(Transform& tr, float seconds, FunctionTween::Capturer c, FunctionTween::Applier a) {
+Tween MakeFunction(Transform& tr, float seconds, FunctionTween::Capturer c,
+                   FunctionTween::Applier a) {
     Tween t = TweenManager::Current().Make<FunctionTween>(std::move(c), std::move(a));
     t.core()->duration = std::max(0.0f, seconds);
     t.SetTarget(tr);
@@ -61,7 +65,11 @@ Tween RotateImpl(Transform& tr, Vec3 endEuler, float seconds, RotateMode mode, b
     };
     auto st = std::make_shared<State>();
     Tween t = MakeFunction(
-        tr, seconds, [st, get] { st->q0 = get(); st->e0 = EulerAngles(st->q0); },
+        tr, seconds,
+        [st, get] {
+            st->q0 = get();
+            st->e0 = EulerAngles(st->q0);
+        },
         [st, set, endEuler, mode](float e, int) {
             switch (mode) {
                 case RotateMode::Fast: set(glm::slerp(st->q0, Euler(endEuler), e)); break;
@@ -76,7 +84,8 @@ Tween RotateImpl(Transform& tr, Vec3 endEuler, float seconds, RotateMode mode, b
 float Punch(float e, int vibrato, float elasticity) {
     const float decay = 1 - e;
     const float swing = std::sin(e * float(std::max(1, vibrato)) * kPi);
-    return swing * decay * (e < 1.0f / (2 * std::max(1, vibrato)) ? 1.0f : std::clamp(elasticity, 0.0f, 1.0f));
+    return swing * decay *
+           (e < 1.0f / (2 * std::max(1, vibrato)) ? 1.0f : std::clamp(elasticity, 0.0f, 1.0f));
 }
 
 Tween PunchImpl(Transform& tr, Vec3 punch, float seconds, int vibrato, float elasticity,
@@ -89,17 +98,19 @@ Tween PunchImpl(Transform& tr, Vec3 punch, float seconds, int vibrato, float ela
         });
 }
 
-Tween ShakeImpl(Transform& tr, float seconds, Vec3 strength, int vibrato, float randomness, bool fadeOut,
-                std::function<Vec3()> get, std::function<void(Vec3)> set) {
+Tween ShakeImpl(Transform& tr, float seconds, Vec3 strength, int vibrato, float randomness,
+                bool fadeOut, std::function<Vec3()> get, std::function<void(Vec3)> set) {
     // The shake's points are drawn once, from the run's seed, so a replay shakes the same.
     Random random = Random::Fresh();
-    const int count = std::max(2, static_cast<int>(std::ceil(std::max(0.0f, seconds) * float(std::max(1, vibrato)))));
+    const int count = std::max(
+        2, static_cast<int>(std::ceil(std::max(0.0f, seconds) * float(std::max(1, vibrato)))));
     auto points = std::make_shared<std::vector<Vec3>>();
     Vec3 dir = random.OnUnitSphere();
     for (int i = 0; i < count; ++i) {
         const float fade = fadeOut ? 1.0f - float(i) / float(count) : 1.0f;
         // Each move turns away from the last by up to `randomness` degrees, mostly reversing.
-        const Quat turn = AngleAxis(180.0f + random.Range(-randomness, randomness), random.OnUnitSphere());
+        const Quat turn =
+            AngleAxis(180.0f + random.Range(-randomness, randomness), random.OnUnitSphere());
         dir = glm::normalize(turn * dir);
         points->push_back(dir * strength * fade);
     }
@@ -120,11 +131,21 @@ Tween ShakeImpl(Transform& tr, float seconds, Vec3 strength, int vibrato, float 
 
 namespace Tweens {
 
-Tween To(std::function<float()> g, std::function<void(float)> s, float e, float d) { return MakeValue(std::move(g), std::move(s), e, d); }
-Tween To(std::function<int()> g, std::function<void(int)> s, int e, float d) { return MakeValue(std::move(g), std::move(s), e, d); }
-Tween To(std::function<Vec2()> g, std::function<void(Vec2)> s, Vec2 e, float d) { return MakeValue(std::move(g), std::move(s), e, d); }
-Tween To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 e, float d) { return MakeValue(std::move(g), std::move(s), e, d); }
-Tween To(std::function<Vec4()> g, std::function<void(Vec4)> s, Vec4 e, float d) { return MakeValue(std::move(g), std::move(s), e, d); }
+Tween To(std::function<float()> g, std::function<void(float)> s, float e, float d) {
+    return MakeValue(std::move(g), std::move(s), e, d);
+}
+Tween To(std::function<int()> g, std::function<void(int)> s, int e, float d) {
+    return MakeValue(std::move(g), std::move(s), e, d);
+}
+Tween To(std::function<Vec2()> g, std::function<void(Vec2)> s, Vec2 e, float d) {
+    return MakeValue(std::move(g), std::move(s), e, d);
+}
+Tween To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 e, float d) {
+    return MakeValue(std::move(g), std::move(s), e, d);
+}
+Tween To(std::function<Vec4()> g, std::function<void(Vec4)> s, Vec4 e, float d) {
+    return MakeValue(std::move(g), std::move(s), e, d);
+}
 
 Tween To(std::function<Quat()> get, std::function<void(Quat)> set, Quat end, float seconds) {
     auto q0 = std::make_shared<Quat>(1, 0, 0, 0);
@@ -135,27 +156,50 @@ Tween To(std::function<Quat()> get, std::function<void(Quat)> set, Quat end, flo
 }
 
 Tween Move(Transform& t, Vec3 end, float s) {
-    return Bound<Vec3>(t, [&t] { return t.position(); }, [&t](Vec3 v) { t.SetPosition(v); }, end, s);
+    return Bound<Vec3>(
+        t, [&t] { return t.position(); }, [&t](Vec3 v) { t.SetPosition(v); }, end, s);
 }
 Tween LocalMove(Transform& t, Vec3 end, float s) {
-    return Bound<Vec3>(t, [&t] { return t.localPosition(); }, [&t](Vec3 v) { t.SetLocalPosition(v); }, end, s);
+    return Bound<Vec3>(
+        t, [&t] { return t.localPosition(); }, [&t](Vec3 v) { t.SetLocalPosition(v); }, end, s);
 }
 Tween MoveX(Transform& t, float end, float s) {
-    return Bound<float>(t, [&t] { return t.position().x; },
-                        [&t](float v) { Vec3 p = t.position(); p.x = v; t.SetPosition(p); }, end, s);
+    return Bound<float>(
+        t, [&t] { return t.position().x; },
+        [&t](float v) {
+            Vec3 p = t.position();
+            p.x = v;
+            t.SetPosition(p);
+        },
+        end, s);
 }
 Tween MoveY(Transform& t, float end, float s) {
-    return Bound<float>(t, [&t] { return t.position().y; },
-                        [&t](float v) { Vec3 p = t.position(); p.y = v; t.SetPosition(p); }, end, s);
+    return Bound<float>(
+        t, [&t] { return t.position().y; },
+        [&t](float v) {
+            Vec3 p = t.position();
+            p.y = v;
+            t.SetPosition(p);
+        },
+        end, s);
 }
 Tween MoveZ(Transform& t, float end, float s) {
-    return Bound<float>(t, [&t] { return t.position().z; },
-                        [&t](float v) { Vec3 p = t.position(); p.z = v; t.SetPosition(p); }, end, s);
+    return Bound<float>(
+        t, [&t] { return t.position().z; },
+        [&t](float v) {
+            Vec3 p = t.position();
+            p.z = v;
+            t.SetPosition(p);
+        },
+        end, s);
 }
 Tween Rotate(Transform& t, Vec3 e, float s, RotateMode m) { return RotateImpl(t, e, s, m, false); }
-Tween LocalRotate(Transform& t, Vec3 e, float s, RotateMode m) { return RotateImpl(t, e, s, m, true); }
+Tween LocalRotate(Transform& t, Vec3 e, float s, RotateMode m) {
+    return RotateImpl(t, e, s, m, true);
+}
 Tween Scale(Transform& t, Vec3 end, float s) {
-    return Bound<Vec3>(t, [&t] { return t.localScale(); }, [&t](Vec3 v) { t.SetLocalScale(v); }, end, s);
+    return Bound<Vec3>(
+        t, [&t] { return t.localScale(); }, [&t](Vec3 v) { t.SetLocalScale(v); }, end, s);
 }
 Tween Scale(Transform& t, float end, float s) { return Scale(t, Vec3{end}, s); }
 
@@ -173,10 +217,13 @@ Tween LookAt(Transform& t, Vec3 point, float seconds) {
 }
 
 Tween PunchPosition(Transform& t, Vec3 p, float s, int v, float el) {
-    return PunchImpl(t, p, s, v, el, [&t] { return t.localPosition(); }, [&t](Vec3 x) { t.SetLocalPosition(x); });
+    return PunchImpl(
+        t, p, s, v, el, [&t] { return t.localPosition(); },
+        [&t](Vec3 x) { t.SetLocalPosition(x); });
 }
 Tween PunchScale(Transform& t, Vec3 p, float s, int v, float el) {
-    return PunchImpl(t, p, s, v, el, [&t] { return t.localScale(); }, [&t](Vec3 x) { t.SetLocalScale(x); });
+    return PunchImpl(
+        t, p, s, v, el, [&t] { return t.localScale(); }, [&t](Vec3 x) { t.SetLocalScale(x); });
 }
 Tween PunchRotation(Transform& t, Vec3 p, float s, int v, float el) {
     auto base = std::make_shared<Quat>(1, 0, 0, 0);
@@ -188,10 +235,13 @@ Tween PunchRotation(Transform& t, Vec3 p, float s, int v, float el) {
 }
 
 Tween ShakePosition(Transform& t, float s, Vec3 st, int v, float r, bool f) {
-    return ShakeImpl(t, s, st, v, r, f, [&t] { return t.localPosition(); }, [&t](Vec3 x) { t.SetLocalPosition(x); });
+    return ShakeImpl(
+        t, s, st, v, r, f, [&t] { return t.localPosition(); },
+        [&t](Vec3 x) { t.SetLocalPosition(x); });
 }
 Tween ShakeScale(Transform& t, float s, Vec3 st, int v, float r, bool f) {
-    return ShakeImpl(t, s, st, v, r, f, [&t] { return t.localScale(); }, [&t](Vec3 x) { t.SetLocalScale(x); });
+    return ShakeImpl(
+        t, s, st, v, r, f, [&t] { return t.localScale(); }, [&t](Vec3 x) { t.SetLocalScale(x); });
 }
 Tween ShakeRotation(Transform& t, float s, Vec3 st, int v, float r, bool f) {
     auto base = std::make_shared<Quat>(1, 0, 0, 0);
@@ -236,13 +286,16 @@ Tween DelayedCall(float seconds, std::function<void()> f, bool unscaled) {
 
 Sequence MakeSequence() { return TweenManager::Current().MakeSequence(); }
 
-void KillAll(const Object& target, bool complete) { TweenManager::Current().KillAll(target, complete); }
+void KillAll(const Object& target, bool complete) {
+    TweenManager::Current().KillAll(target, complete);
+}
 
 }  // namespace Tweens
 
 // ---- paths ----------------------------------------------------------------------------------
 
-TweenPath::TweenPath(std::vector<Vec3> points, PathType type) : m_points(std::move(points)), m_type(type) {
+TweenPath::TweenPath(std::vector<Vec3> points, PathType type)
+    : m_points(std::move(points)), m_type(type) {
     if (m_points.empty()) m_points.push_back(Vec3{0});
     constexpr int kSamples = 64;  // per segment, for walking by distance
     const int segments = std::max(1, static_cast<int>(m_points.size()) - 1);
@@ -270,8 +323,9 @@ Vec3 TweenPath::Raw(float u) const {
         case PathType::Linear: return glm::mix(p1, p2, s);
         case PathType::CatmullRom: {
             const float s2 = s * s, s3 = s2 * s;
-            return 0.5f * ((2.0f * p1) + (-p0 + p2) * s + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * s2 +
-                           (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * s3);
+            return 0.5f *
+                   ((2.0f * p1) + (-p0 + p2) * s + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * s2 +
+                    (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * s3);
         }
         case PathType::Bezier: {
             // Cubic pieces through the points, with handles from the neighbours.

@@ -41,9 +41,11 @@ Tween Scale(Transform& t, float end, float seconds);
 Tween LookAt(Transform& t, Vec3 worldPoint, float seconds);
 
 // A blow that springs back: the value swings by `punch` and settles where it was.
-Tween PunchPosition(Transform& t, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+Tween PunchPosition(Transform& t, Vec3 punch, float seconds, int vibrato = 10,
+                    float elasticity = 1);
 Tween PunchScale(Transform& t, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Transform& t, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+Tween PunchRotation(Transform& t, Vec3 punch, float seconds, int vibrato = 10,
+                    float elasticity = 1);
 // A seeded random shake of `strength`, `vibrato` moves a second, fading out, ending where it was.
 Tween ShakePosition(Transform& t, float seconds, Vec3 strength, int vibrato = 10,
                     float randomness = 90, bool fadeOut = true);
@@ -53,8 +55,8 @@ Tween ShakeScale(Transform& t, float seconds, Vec3 strength, int vibrato = 10,
                  float randomness = 90, bool fadeOut = true);
 
 // Along points from where the transform is; constant speed along the curve.
-Tween Path(Transform& t, std::vector<Vec3> points, float seconds, PathType type = PathType::CatmullRom,
-           bool orientToPath = false);
+Tween Path(Transform& t, std::vector<Vec3> points, float seconds,
+           PathType type = PathType::CatmullRom, bool orientToPath = false);
 
 // Calls f after seconds (unscaled: real seconds).
 Tween DelayedCall(float seconds, std::function<void()> f, bool unscaled = false);

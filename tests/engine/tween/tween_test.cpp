@@ -14,7 +14,8 @@ class Tweening : public EngineTest {
 protected:
     // A manual float tween from 0 to 10 over one second, linear.
     Tween Manual(float* value, float end = 10, float seconds = 1) {
-        return Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, end, seconds)
+        return Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, end,
+                          seconds)
             .SetEase(Ease::Linear)
             .SetUpdate(UpdateType::Manual);
     }
@@ -27,13 +28,16 @@ TEST(Eases, KeyPoints) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InSine, 1.0f, 1.0f},       {Ease::InExpo, 0.0f, 0.0f},    {Ease::OutBounce, 1.0f, 1.0f},
-        {Ease::InBack, 0.5f, -0.0877f},   {Ease::OutElastic, 1.0f, 1.0f}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::Linear, 0.3f, 0.3f},     {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InSine, 1.0f, 1.0f},     {Ease::InExpo, 0.0f, 0.0f},
+        {Ease::OutBounce, 1.0f, 1.0f},  {Ease::InBack, 0.5f, -0.0877f},
+        {Ease::OutElastic, 1.0f, 1.0f}, {Ease::InOutSine, 0.5f, 0.5f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-3f) << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-3f)
+            << static_cast<int>(c.ease) << " at " << c.t;
     for (int e = 0; e < static_cast<int>(Ease::Curve); ++e) {
         EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 0), 0, 1e-4f) << e;
         EXPECT_NEAR(EaseValue(static_cast<Ease>(e), 1), 1, 1e-4f) << e;
@@ -60,9 +64,9 @@ TEST_F(Tweening, LoopsRestartYoyoAndIncrementalAtKnownTimes) {
         LoopType type;
         float at, expected;
     } cases[] = {
-        {LoopType::Restart, 1.25f, 2.5f}, {LoopType::Yoyo, 1.25f, 7.5f},
+        {LoopType::Restart, 1.25f, 2.5f},      {LoopType::Yoyo, 1.25f, 7.5f},
         {LoopType::Incremental, 1.25f, 12.5f}, {LoopType::Restart, 3.0f, 10.0f},
-        {LoopType::Yoyo, 3.0f, 10.0f},    {LoopType::Incremental, 3.0f, 30.0f},
+        {LoopType::Yoyo, 3.0f, 10.0f},         {LoopType::Incremental, 3.0f, 30.0f},
     };
     for (const auto& c : cases) {
         float v = 0;
@@ -76,7 +80,9 @@ TEST_F(Tweening, LoopsRestartYoyoAndIncrementalAtKnownTimes) {
 TEST_F(Tweening, CallbacksInOrderAndCompleteJumpsToTheEnd) {
     float v = 0;
     std::vector<std::string> log;
-    Tween t = Manual(&v).SetLoops(2).OnStart([&] { log.push_back("start"); })
+    Tween t = Manual(&v)
+                  .SetLoops(2)
+                  .OnStart([&] { log.push_back("start"); })
                   .OnStepComplete([&] { log.push_back("step"); })
                   .OnComplete([&] { log.push_back("complete"); })
                   .OnKill([&] { log.push_back("kill"); });
@@ -156,14 +162,18 @@ TEST_F(Tweening, UnscaledTweensRunAtTimeScaleZeroAndScaledOnesWait) {
 
 TEST_F(Tweening, TransformShortcutsRotateBeyond360AndFollowPaths) {
     Transform& t = world().CreateObject("t").transform();
-    Tween spin = Tweens::Rotate(t, {0, 720, 0}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetUpdate(UpdateType::Manual);
+    Tween spin = Tweens::Rotate(t, {0, 720, 0}, 1, RotateMode::FastBeyond360)
+                     .SetEase(Ease::Linear)
+                     .SetUpdate(UpdateType::Manual);
     spin.ManualStep(0.125f);  // 90 degrees
     EXPECT_NEAR(t.eulerAngles().y, 90, 0.05f);
     spin.ManualStep(0.5f);  // 450 degrees
     EXPECT_NEAR(t.eulerAngles().y, 90, 0.05f);
     spin.Kill();
 
-    Tween path = Tweens::Path(t, {{2, 0, 0}, {2, 0, 2}}, 1, PathType::Linear).SetEase(Ease::Linear).SetUpdate(UpdateType::Manual);
+    Tween path = Tweens::Path(t, {{2, 0, 0}, {2, 0, 2}}, 1, PathType::Linear)
+                     .SetEase(Ease::Linear)
+                     .SetUpdate(UpdateType::Manual);
     path.ManualStep(0.5f);
     EXPECT_NEAR(t.position().x, 2, 1e-2f);
     EXPECT_NEAR(t.position().z, 0, 1e-2f);
@@ -246,9 +256,13 @@ TEST_F(Tweening, ACoroutineAwaitsATweenAndADelayedCall) {
 
 TEST_F(Tweening, FixedTweensStepWithThePhysicsAndSnappingRounds) {
     int counted = 0;
-    Tweens::To([&] { return counted; }, [&](int v) { counted = v; }, 50, 1).SetEase(Ease::Linear).SetUpdate(UpdateType::Fixed);
+    Tweens::To([&] { return counted; }, [&](int v) { counted = v; }, 50, 1)
+        .SetEase(Ease::Linear)
+        .SetUpdate(UpdateType::Fixed);
     float snapped = 0;
-    Tweens::To([&] { return snapped; }, [&](float v) { snapped = v; }, 10, 1).SetEase(Ease::Linear).SetSnapping();
+    Tweens::To([&] { return snapped; }, [&](float v) { snapped = v; }, 10, 1)
+        .SetEase(Ease::Linear)
+        .SetSnapping();
     RunSeconds(0.5);
     EXPECT_NEAR(counted, 25, 1);
     EXPECT_EQ(snapped, std::round(snapped));
