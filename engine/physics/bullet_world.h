@@ -83,9 +83,8 @@ struct BodyState {
     bool kinematic = false;  // as built
     uint64_t seenVersion = ~0ull;
     int seenLayer = -1;
-    Pose prev, cur;              // object poses at the last two steps
-    bool posedThisStep = false;  // a motor or mover placed it in this step
-    bool interpolate = false;
+    Pose prev, cur;                         // object poses at the last two steps
+    bool posedThisStep = false;             // a motor or mover placed it in this step
     std::optional<bool> driverInterpolate;  // a motor's or mover's say, over the body's own
     btCollisionWorld* world = nullptr;      // while in one
     std::optional<Vec3> movePosition;
@@ -95,7 +94,7 @@ struct BodyState {
     Pose ObjectPose() const;  // from Bullet
     // Places the Bullet body; without teleport a kinematic body carries the move's speed.
     void SetObjectPose(const Pose& p, bool teleport);
-    void RefreshInterpolation();
+    bool Interpolates() const;
 };
 
 struct PairKey {
@@ -161,6 +160,7 @@ struct WorldImpl {
     }
 
     void Step(float dt);
+    void StopAtFirstHit(Rigidbody& b);
     void GatherContacts();
     void SweepTriggers();
     void AddContact(Collider* a, Collider* b, bool trigger, const ContactPoint* pointTowardsA,

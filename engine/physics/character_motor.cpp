@@ -276,7 +276,7 @@ void CharacterMotor::Commit(bool teleport) {
     s.cur = p;
     s.posedThisStep = true;
     s.SetObjectPose(p, teleport);
-    if (!s.interpolate || teleport)
+    if (!s.Interpolates() || teleport)
         w->WriteTransform(b, p);
     else
         w->MarkSeen(b);
@@ -307,7 +307,6 @@ void CharacterMotor::OnEnable() {
     if (Rigidbody* b = m_body.Get()) {
         b->SetMotorDriven(true);
         b->m_state->driverInterpolate = _interpolate;
-        b->m_state->RefreshInterpolation();
     }
     PhysicsWorld::Current().impl().Add(*this);
 }
@@ -316,7 +315,6 @@ void CharacterMotor::OnDisable() {
     if (Rigidbody* b = m_body.Get()) {
         b->SetMotorDriven(false);
         b->m_state->driverInterpolate.reset();
-        b->m_state->RefreshInterpolation();
     }
     m_mover.Reset();
     m_moverVelocity = Vec3{0};

@@ -35,7 +35,6 @@ void PhysicsMover::OnEnable() {
     Rigidbody& b = *m_body;
     b.SetKinematic(true);
     b.m_state->driverInterpolate = _interpolate;
-    b.m_state->RefreshInterpolation();
     m_initialPosition = m_position = transform().position();
     m_initialRotation = m_rotation = transform().rotation();
     m_velocity = m_angularVelocity = Vec3{0};
@@ -45,7 +44,6 @@ void PhysicsMover::OnEnable() {
 void PhysicsMover::OnDisable() {
     if (Rigidbody* b = m_body.Get()) {
         b->m_state->driverInterpolate.reset();
-        b->m_state->RefreshInterpolation();
     }
     m_velocity = m_angularVelocity = Vec3{0};
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->impl().Remove(*this);
@@ -86,7 +84,7 @@ void PhysicsMover::Step(float dt) {
     s.cur = {m_position, m_rotation};
     s.posedThisStep = true;
     s.SetObjectPose(s.cur, false);
-    if (!s.interpolate)
+    if (!s.Interpolates())
         w.WriteTransform(*body, s.cur);
     else
         w.MarkSeen(*body);

@@ -105,9 +105,8 @@ void BodyState::SetObjectPose(const Pose& p, bool teleport) {
     }
 }
 
-void BodyState::RefreshInterpolation() {
-    interpolate =
-        driverInterpolate.value_or(owner->_interpolation == RigidbodyInterpolation::Interpolate);
+bool BodyState::Interpolates() const {
+    return driverInterpolate.value_or(owner->_interpolation == RigidbodyInterpolation::Interpolate);
 }
 
 // ---- WorldImpl ------------------------------------------------------------------------------
@@ -211,7 +210,6 @@ void WorldImpl::Add(Rigidbody& b) {
     s.dirty = true;
     s.seenVersion = ~0ull;
     s.seenLayer = b.gameObject().layer();
-    s.RefreshInterpolation();
     bodies.push_back(&b);
     attachmentsDirty = true;
 }
@@ -379,6 +377,7 @@ void WorldImpl::Sync() {
             s.prev = s.cur = p;
         }
         s.seenVersion = t.version();
+        PlaceTriggers(*b);
     }
     for (Collider* c : colliders) {
         ColliderState& s = *c->m_state;
@@ -629,6 +628,53 @@ void WorldImpl::RebuildBody(Rigidbody& b) {
     for (Collider* c : s.triggers) AddOwnObject(*c);
 }
 
+namespace {
+
+// The first solid a fast body's sweep meets, as its pairs would be filtered.
+struct FirstHit final : btCollisionWorld::ClosestConvexResultCallback {
+    FirstHit(const WorldImpl& w, const btCollisionObject& self, btVector3 from, btVector3 to)
+        : ClosestConvexResultCallback(from, to), world(w), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != &self && !WorldImpl::IsTrigger(o) && world.ShouldPair(&self, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+        const btVector3 n =
+            inWorld ? r.m_hitNormalLocal
+                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, inWorld);
+    }
+    const WorldImpl& world;
+    const btCollisionObject& self;
+};
+
+}  // namespace
+
+// Continuous detection for any body: the simulation's own works only for single convex shapes,
+// so a fast body's centre is swept from where it was to where it went and stopped at the first
+// surface on the way.
+void WorldImpl::StopAtFirstHit(Rigidbody& b) {
+    BodyState& s = *b.m_state;
+    btRigidBody& rb = *s.body;
+    const btVector3 from = Bt(s.prev.position + s.prev.rotation * s.com);
+    const btVector3 to = rb.getWorldTransform().getOrigin();
+    const float motion = (to - from).length();
+    if (motion <= rb.getCcdMotionThreshold()) return;
+    btSphereShape probe(rb.getCcdSweptSphereRadius());
+    FirstHit hit(*this, rb, from, to);
+    const btQuaternion q = rb.getWorldTransform().getRotation();
+    world.convexSweepTest(&probe, btTransform(q, from), btTransform(q, to), hit, 0);
+    if (!hit.hasHit()) return;
+    btTransform t = rb.getWorldTransform();
+    t.setOrigin(from.lerp(to, std::max(0.0f, hit.m_closestHitFraction - 0.01f / motion)));
+    rb.setWorldTransform(t);
+    rb.setInterpolationWorldTransform(t);
+    const btVector3 n = hit.m_hitNormalWorld.normalized();
+    const btVector3 v = rb.getLinearVelocity();
+    if (v.dot(n) < 0) rb.setLinearVelocity(v - n * v.dot(n));
+}
+
 void WorldImpl::Step(float dt) {
     Sync();
     for (Rigidbody* b : bodies) {
@@ -664,6 +710,7 @@ void WorldImpl::Step(float dt) {
             PlaceTriggers(*b);
             continue;
         }
+        if (!s.kinematic && rb.getCcdMotionThreshold() > 0) StopAtFirstHit(*b);
         const Pose now = s.ObjectPose();
         if (!Finite(now.position) || !Finite(now.rotation) || !Finite(V(rb.getLinearVelocity()))) {
             log::Error("physics: '{}' reached a non-finite state; put back",
@@ -674,9 +721,9 @@ void WorldImpl::Step(float dt) {
             s.cur = s.prev;
             continue;
         }
-        const bool moved = !Near(now, s.cur);
+        const bool moved = !Near(now, s.prev);
         s.cur = now;
-        if (moved && !s.interpolate) WriteTransform(*b, now);
+        if (moved && !s.Interpolates()) WriteTransform(*b, now);
         if (moved) PlaceTriggers(*b);
     }
     GatherContacts();
@@ -690,7 +737,7 @@ void WorldImpl::Interpolate() {
         Clamp01(static_cast<float>((t.time - t.fixedTime) / static_cast<double>(t.fixedDeltaTime)));
     for (Rigidbody* b : bodies) {
         BodyState& s = *b->m_state;
-        if (!s.interpolate || !s.registered) continue;
+        if (!s.Interpolates() || !s.registered) continue;
         if (b->transform().version() != s.seenVersion) continue;  // code placed it since
         const Pose p = Lerp(s.prev, s.cur, alpha);
         if (Near(p, WorldPoseOf(b->transform()))) continue;

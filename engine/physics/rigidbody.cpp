@@ -81,10 +81,7 @@ void Rigidbody::SetMotorDriven(bool driven) {
     Changed();
 }
 
-void Rigidbody::SetInterpolation(RigidbodyInterpolation mode) {
-    _interpolation = mode;
-    m_state->RefreshInterpolation();
-}
+void Rigidbody::SetInterpolation(RigidbodyInterpolation mode) { _interpolation = mode; }
 
 void Rigidbody::SetCollisionDetection(CollisionDetection mode) {
     _collisionDetection = mode;

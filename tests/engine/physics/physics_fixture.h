@@ -18,7 +18,10 @@ protected:
     PhysicsTest() { Time::SetTargetFrameRate(50); }
 
     // One fixed step a frame.
-    void Steps(int n) { Frames(n); }
+    void Steps(int n) {
+        if (Time::frameCount() == 0) Frames(1);  // the first frame has no time to step
+        Frames(n);
+    }
 
     GameObject& Object(const std::string& name, Vec3 at, Transform* parent = nullptr) {
         GameObject& g = world().CreateObject(name, parent);
