@@ -116,6 +116,7 @@ WorldImpl::WorldImpl() {
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(Bt(gravity));
     world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = 20;  // tall stacks stand still and fall asleep
     layerNames[0] = "Default";
     matrix.fill(~0u);
     gContactAddedCallback = OnContactAdded;
@@ -616,7 +617,7 @@ void WorldImpl::RebuildBody(Rigidbody& b) {
     } else {
         rb.setCcdMotionThreshold(0);
     }
-    rb.setSleepingThresholds(0.1f, 0.15f);
+    rb.setSleepingThresholds(0.3f, 0.4f);  // metres and radians a second
     s.kinematic = kinematic;
     s.SetObjectPose(pose, true);
     world.addRigidBody(&rb, -1, -1);

@@ -14,7 +14,7 @@
 namespace engine::testing {
 
 class PhysicsTest : public EngineTest {
-protected:
+public:  // courses build through these
     PhysicsTest() { Time::SetTargetFrameRate(50); }
 
     // One fixed step a frame.
