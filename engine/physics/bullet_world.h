@@ -63,7 +63,8 @@ struct ColliderState {
     Vec3 builtScale{0};
     uint64_t seenVersion = ~0ull;
     int seenLayer = -1;
-    Pose local;  // relative to the body's object, scale left out
+    Pose local;                // relative to the body's object, scale left out
+    uint64_t movedAtStep = 0;  // the step before which code last moved or rebuilt it
     float volume = 0;
     btTransform lastTriggerPose;
     bool hasLastTriggerPose = false;
@@ -83,10 +84,12 @@ struct BodyState {
     bool kinematic = false;  // as built
     uint64_t seenVersion = ~0ull;
     int seenLayer = -1;
-    Pose prev, cur;                         // object poses at the last two steps
-    bool posedThisStep = false;             // a motor or mover placed it in this step
-    std::optional<bool> driverInterpolate;  // a motor's or mover's say, over the body's own
-    btCollisionWorld* world = nullptr;      // while in one
+    Pose prev, cur;              // object poses at the last two steps
+    bool posedThisStep = false;  // a motor or mover placed it in this step
+    std::optional<bool> driverInterpolate;
+    CharacterMotor* motor =
+        nullptr;  // the motor driving it, if any  // a motor's or mover's say, over the body's own
+    btCollisionWorld* world = nullptr;  // while in one
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
 
@@ -117,6 +120,9 @@ struct MotorContact {
     Vec3 impulseOnSelf{0};
     bool trigger = false;
 };
+
+inline CharacterMotor* MotorOf(const Rigidbody& b);
+inline uint64_t MovedAtStep(const Collider& c);
 
 struct WorldImpl {
     WorldImpl();
@@ -153,6 +159,8 @@ struct WorldImpl {
     bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool LayersMeet(int a, int b) const { return (matrix[a] >> b) & 1u; }
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
+    static BodyState& StateOf(const Rigidbody& b) { return *b.m_state; }
+    static ColliderState& StateOf(const Collider& c) { return *c.m_state; }
     static Rigidbody* BodyOf(const btCollisionObject* o);
     static int LayerOf(const btCollisionObject* o);
     static bool IsTrigger(const btCollisionObject* o) {
@@ -195,6 +203,10 @@ struct WorldImpl {
 
     std::map<PairKey, PairData> contacts, previousContacts;
     std::vector<MotorContact> motorContacts;
+    uint64_t stepCount = 0;
 };
+
+inline CharacterMotor* MotorOf(const Rigidbody& b) { return WorldImpl::StateOf(b).motor; }
+inline uint64_t MovedAtStep(const Collider& c) { return WorldImpl::StateOf(c).movedAtStep; }
 
 }  // namespace engine::detail

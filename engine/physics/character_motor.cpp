@@ -156,6 +156,7 @@ ICharacterController* CharacterMotor::controller() const {
 }
 
 Rigidbody& CharacterMotor::rigidbody() const { return *m_body; }
+PhysicsMover* CharacterMotor::attachedMover() const { return m_mover.Get(); }
 CapsuleCollider& CharacterMotor::capsule() const { return *m_capsule; }
 
 float CharacterMotor::radius() const {
@@ -247,6 +248,7 @@ void CharacterMotor::SetPositionAndRotation(Vec3 p, Quat r, bool bypass) {
     m_rotation = glm::normalize(r);
     m_mover.Reset();
     m_moverVelocity = Vec3{0};
+    m_checkOverlaps = true;
     if (m_contacts) return;  // inside this motor's step: the step commits it
     if (!isActiveAndEnabled() || !m_body || !m_body->m_state->inWorld) {
         if (m_body && m_body->m_state->inWorld) {
@@ -304,7 +306,9 @@ void CharacterMotor::OnEnable() {
     m_ground = m_lastGround = {};
     m_mover.Reset();
     m_moverVelocity = Vec3{0};
+    m_checkOverlaps = true;
     if (Rigidbody* b = m_body.Get()) {
+        b->m_state->motor = this;
         b->SetMotorDriven(true);
         b->m_state->driverInterpolate = _interpolate;
     }
@@ -313,6 +317,7 @@ void CharacterMotor::OnEnable() {
 
 void CharacterMotor::OnDisable() {
     if (Rigidbody* b = m_body.Get()) {
+        b->m_state->motor = nullptr;
         b->SetMotorDriven(false);
         b->m_state->driverInterpolate.reset();
     }
@@ -340,6 +345,7 @@ void CharacterMotor::Step(float dt) {
         m_rotation = s.cur.rotation;
         m_mover.Reset();
         m_moverVelocity = Vec3{0};
+        m_checkOverlaps = true;
     }
     s.prev = s.cur;
     m_contacts = &w->motorContacts;
@@ -353,7 +359,8 @@ void CharacterMotor::Step(float dt) {
         m_rotateTarget.reset();
     }
     CarryByMover(dt);
-    if (_solveMovementCollisions) SolveOverlaps();
+    if (_solveMovementCollisions && (m_checkOverlaps || MayOverlap())) SolveOverlaps();
+    m_checkOverlaps = !_solveMovementCollisions || m_moveTarget.has_value();
     ProbeGround(dt);
 
     // Riding: a mover under stable feet carries them from the next step on; stepping off keeps
@@ -417,7 +424,50 @@ void CharacterMotor::CarryByMover(float dt) {
     const Vec3 to = mover->CarryPoint(m_position);
     m_moverVelocity = (to - m_position) / dt;
     m_position = to;
+    m_checkOverlaps = true;
     m_rotation = glm::normalize(mover->deltaRotation() * m_rotation);
+}
+
+namespace {
+
+// Whether anything near the capsule could have moved into it since the last step: bodies that
+// are not character motors sweeping like this one, and scenery that code moved.
+struct Neighbours final : btBroadphaseAabbCallback {
+    Neighbours(const Rigidbody* self, uint64_t step) : self(self), step(step) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (WorldImpl::IsTrigger(o)) return true;
+        if (Rigidbody* b = WorldImpl::BodyOf(o)) {
+            if (b == self) return true;
+            CharacterMotor* m = b->drivenByMotor() ? detail::MotorOf(*b) : nullptr;
+            if (m && m->_solveMovementCollisions) return true;
+            found = true;
+            return false;
+        }
+        const Collider* c = WorldImpl::ColliderOf(o, -1);
+        if (c && detail::MovedAtStep(*c) + 1 >= step) {
+            found = true;
+            return false;
+        }
+        return true;
+    }
+    const Rigidbody* self;
+    uint64_t step;
+    bool found = false;
+};
+
+}  // namespace
+
+bool CharacterMotor::MayOverlap() const {
+    WorldImpl* w = Impl();
+    const auto* shape = m_capsule->m_state->shape.get();
+    if (!w || !shape) return false;
+    btVector3 lo, hi;
+    shape->getAabb(Bt(m_position + m_rotation * CapsuleOffset(), m_rotation), lo, hi);
+    const btVector3 pad(kSkin, kSkin, kSkin);
+    Neighbours n(m_body.Get(), w->stepCount);
+    w->broadphase.aabbTest(lo - pad, hi + pad, n);
+    return n.found;
 }
 
 void CharacterMotor::SolveOverlaps() {

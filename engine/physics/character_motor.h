@@ -60,7 +60,7 @@ public:
     void SetBaseVelocity(Vec3 v);
     Vec3 attachedMoverVelocity() const { return m_moverVelocity; }
     Vec3 velocity() const { return m_baseVelocity + m_moverVelocity; }
-    PhysicsMover* attachedMover() const { return m_mover.Get(); }
+    PhysicsMover* attachedMover() const;
 
     // Teleports, on or off: no sweep; bypassing interpolation shows it there at once.
     void SetPosition(Vec3 p, bool bypassInterpolation = true);
@@ -101,6 +101,7 @@ private:
     void Commit(bool teleport);
     void CarryByMover(float dt);
     void SolveOverlaps();
+    bool MayOverlap() const;
     void ProbeGround(float dt);
     void Move(Vec3 displacement, float dt);
     bool TryStepUp(Vec3& position, Vec3 direction, float distance, const Sweep& wallHit);
@@ -125,6 +126,7 @@ private:
     GroundingStatus m_ground, m_lastGround;
     float m_ungroundTime = 0;
     bool m_ungroundNow = false;
+    bool m_checkOverlaps = true;  // moved by other means than its own sweeps since the last step
     std::optional<Vec3> m_moveTarget;
     std::optional<Quat> m_rotateTarget;
     uint64_t m_seenVersion = 0;

@@ -406,6 +406,7 @@ void WorldImpl::Sync() {
                 }
             } else if (!s.body && !s.shapeDirty) {
                 PlaceOwnObject(*c);
+                s.movedAtStep = stepCount;
             }
         }
         const int layer = c->gameObject().layer();
@@ -524,6 +525,7 @@ void WorldImpl::RebuildShape(Collider& c) {
         }
     }
     s.degenerate = !s.shape;
+    s.movedAtStep = stepCount;
     if (s.degenerate) {
         if (s.object) s.object->setCollisionShape(nullptr);
         return;
@@ -678,6 +680,7 @@ void WorldImpl::StopAtFirstHit(Rigidbody& b) {
 
 void WorldImpl::Step(float dt) {
     Sync();
+    ++stepCount;
     for (Rigidbody* b : bodies) {
         BodyState& s = *b->m_state;
         if (!s.posedThisStep) s.prev = s.cur;
