@@ -2,10 +2,15 @@
 
 #include <random>
 
+#include "app/game_settings.h"
 #include "content/catalogue.h"
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/device.h"
+#include "engine/device/settings.h"
+#include "engine/device/window.h"
 
 namespace app {
 
@@ -25,20 +30,61 @@ std::optional<engine::IVec2> ParseSize(const std::string& text) {
     }
 }
 
+namespace {
+
+engine::DataFolder PrepareDataFolder(const LaunchOptions& options) {
+    auto folder = options.dataDir
+                      ? engine::Result<engine::DataFolder>(engine::DataFolder(*options.dataDir))
+                      : engine::DataFolder::Default();
+    if (!folder) throw StartError(folder.error(), 2);
+    if (auto ready = folder->Prepare(); !ready) throw StartError(ready.error(), 2);
+    return std::move(folder).value();
+}
+
+engine::Settings LoadSettings(const LaunchOptions& options, const engine::DataFolder& folder) {
+    const auto& schema = TheGameSettings().schema;
+    auto settings = options.settingsFile
+                        ? engine::Settings::Load(schema, *options.settingsFile,
+                                                 engine::Settings::IfMissing::Fail)
+                        : engine::Settings::Load(schema, folder.File(engine::Settings::kFileName),
+                                                 engine::Settings::IfMissing::UseDefaults);
+    if (!settings) throw StartError(settings.error(), 2);
+    return std::move(settings).value();
+}
+
+}  // namespace
+
 GameSession::GameSession(const LaunchOptions& options) {
+    engine::DataFolder folder = PrepareDataFolder(options);
+    m_settings = std::make_unique<engine::Settings>(LoadSettings(options, folder));
     m_seed = options.seed ? *options.seed
                           : (uint64_t{std::random_device{}()} << 32 | std::random_device{}());
     engine::Random::SetSeed(m_seed);
 
-    if (options.window) {
-        m_clock = std::make_unique<engine::RealClock>();
-    } else {
+    if (options.virtualClock || !options.window) {
         m_virtual = std::make_unique<engine::VirtualClock>();
+    } else {
+        m_clock = std::make_unique<engine::RealClock>();
     }
     engine::Clock& clock = m_virtual ? static_cast<engine::Clock&>(*m_virtual) : *m_clock;
     m_engine = std::make_unique<engine::Engine>(clock);
     m_engine->SetHeadless(!options.window);
     m_engine->Module<engine::Scheduler>();
+    m_engine->AddModule(std::make_unique<engine::Device>(*m_engine, std::move(folder),
+                                                         engine::DesktopDevicePorts()));
+    if (options.window) {
+        engine::WindowOptions w;
+        w.size = options.size;
+        w.fullscreen = options.fullscreen;
+        w.offscreen = options.offscreen;
+        w.vsync = !options.virtualClock;
+        std::string error;
+        m_window = engine::Window::Open(w, error);
+        if (!m_window) throw StartError(error, 1);
+        m_window->Attach(*m_engine);
+        // Sound is a port like the window: a headless or offscreen run has none and is silent.
+        if (!options.offscreen) m_engine->Module<engine::Audio>().OpenDevice();
+    }
 
     content::RegisterCatalogue(*m_engine);
     m_engine->scenes().LoadSceneNow(0);
@@ -46,7 +92,9 @@ GameSession::GameSession(const LaunchOptions& options) {
 
 GameSession::~GameSession() {
     if (m_engine && !m_engine->quitting()) m_engine->Quit();
+    if (m_window) m_window->Detach();
     m_engine.reset();
+    m_window.reset();
 }
 
 void GameSession::Run(const std::atomic<bool>& stop) {

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return cli.exit(e) == 0 ? 0 : 2;  // --help is no error; a bad option is
     }
     if (version) {
         std::printf("lastround %s\n", LASTROUND_VERSION);

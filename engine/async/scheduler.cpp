@@ -21,10 +21,14 @@ void Routine::Stop() {
 Scheduler::Scheduler(Engine& engine) : m_engine(engine) {
     m_systems.push_back(engine.AddSystem(Phase::Update, order::kCoroutines, "coroutines",
                                          [this] { RunFrameWaits(); }));
-    m_systems.push_back(engine.AddSystem(Phase::Fixed, order::kFixedWaits, "fixed-step waits",
-                                         [this] { RunList(m_fixed); }));
+    m_systems.push_back(
+        engine.AddSystem(Phase::Fixed, order::kFixedWaits, "fixed-step waits", [this] {
+            ++m_fixedSteps;
+            RunList(m_fixed, m_fixedSteps);
+        }));
+    // The end of this very frame: a wait made in it is due now.
     m_systems.push_back(engine.AddSystem(Phase::EndOfFrame, 0, "end-of-frame waits",
-                                         [this] { RunList(m_endOfFrame); }));
+                                         [this] { RunList(m_endOfFrame, ~uint64_t{0}); }));
     World& w = engine.world();
     m_deactivated = w.componentDeactivated.Connect([this](Component& c) { StopAllRoutines(c); });
     m_destroyed = w.componentDestroyed.Connect([this](Component& c) { StopAll(c); });
@@ -129,7 +133,7 @@ Scheduler::Waiter Scheduler::MakeWaiter(std::coroutine_handle<> h, detail::Promi
     std::shared_ptr<TaskContext> ctx;
     if (p.ctx)
         if (auto it = m_contexts.find(p.ctx->id); it != m_contexts.end()) ctx = it->second;
-    return Waiter{h, p.alive, std::move(ctx)};
+    return Waiter{h, p.alive, std::move(ctx), Time::frameCount()};
 }
 
 bool Scheduler::Wanted(const Waiter& w) const {
@@ -162,7 +166,10 @@ void Scheduler::WaitFrame(std::coroutine_handle<> h, detail::PromiseBase& p) {
 }
 
 void Scheduler::WaitFixedStep(std::coroutine_handle<> h, detail::PromiseBase& p) {
-    m_fixed.push_back(MakeWaiter(h, p));
+    Waiter w = MakeWaiter(h, p);
+    w.since =
+        m_fixedSteps + (Time::State().inFixedStep ? 1 : 0);  // a step under way counts as begun
+    m_fixed.push_back(std::move(w));
 }
 
 void Scheduler::WaitEndOfFrame(std::coroutine_handle<> h, detail::PromiseBase& p) {
@@ -174,11 +181,20 @@ void Scheduler::WaitUntil(std::function<bool()> pred, std::coroutine_handle<> h,
     m_polled.push_back({MakeWaiter(h, p), std::move(pred)});
 }
 
-void Scheduler::RunList(std::vector<Waiter>& list) {
-    // Waits made while this list runs belong to the next pass.
-    auto now = std::move(list);
+void Scheduler::RunList(std::vector<Waiter>& list, uint64_t now) {
+    // A wait is due from the frame (or step) after the one in which it began; waits made while
+    // this list runs wait for the next pass.
+    auto current = std::move(list);
     list.clear();
-    for (Waiter& w : now) Resume(w);
+    std::vector<Waiter> keep;
+    for (Waiter& w : current) {
+        if (w.since < now)
+            Resume(w);
+        else if (Wanted(w))
+            keep.push_back(std::move(w));
+    }
+    for (Waiter& w : list) keep.push_back(std::move(w));
+    list = std::move(keep);
 }
 
 void Scheduler::RunFrameWaits() {
@@ -188,7 +204,7 @@ void Scheduler::RunFrameWaits() {
         std::vector<Timed> keep;
         keep.reserve(current.size());
         for (Timed& t : current) {
-            if (t.until <= now + 1e-9) {
+            if (t.until <= now + 1e-9 && t.w.since < Time::frameCount()) {
                 Resume(t.w);
             } else if (Wanted(t.w)) {
                 keep.push_back(std::move(t));
@@ -199,7 +215,8 @@ void Scheduler::RunFrameWaits() {
     };
     runTimed(m_scaled, Time::timeAsDouble());
     runTimed(m_real, Time::State().unscaledTime);
-    RunList(m_nextFrame);
+    const uint64_t frame = Time::frameCount();
+    RunList(m_nextFrame, frame);
 
     auto polled = std::move(m_polled);
     m_polled.clear();
@@ -207,6 +224,10 @@ void Scheduler::RunFrameWaits() {
     keep.reserve(polled.size());
     for (Polled& p : polled) {
         if (!Wanted(p.w)) continue;
+        if (p.w.since >= frame) {
+            keep.push_back(std::move(p));
+            continue;
+        }
         bool ready = false;
         try {
             ready = p.pred();

@@ -65,6 +65,7 @@ public:
         std::coroutine_handle<> handle;
         std::weak_ptr<bool> alive;
         std::shared_ptr<TaskContext> ctx;
+        uint64_t since = 0;  // the frame (or fixed step) in which the wait began
     };
     Waiter MakeWaiter(std::coroutine_handle<> h, detail::PromiseBase& p);
     void Resume(const Waiter& w);
@@ -84,7 +85,7 @@ private:
     void Finish(TaskContext& ctx);
     bool Wanted(const Waiter& w) const;
     void RunFrameWaits();
-    void RunList(std::vector<Waiter>& list);
+    void RunList(std::vector<Waiter>& list, uint64_t now);
     static uint64_t Key(ObjectHandle h) { return (uint64_t{h.slot} << 32) | h.generation; }
 
     Engine& m_engine;
@@ -95,6 +96,7 @@ private:
     std::vector<Waiter> m_nextFrame, m_fixed, m_endOfFrame;
     std::vector<Polled> m_polled;
     std::vector<int> m_systems;
+    uint64_t m_fixedSteps = 0;
     ConnectionId m_deactivated = 0, m_destroyed = 0;
 };
 

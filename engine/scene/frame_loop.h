@@ -80,6 +80,20 @@ public:
         return t;
     }
 
+    // Hands a ready-made module to the engine, for one that needs more than the engine to be made.
+    template <class T>
+    T& AddModule(std::unique_ptr<T> module) {
+        T& t = *module;
+        m_modules.push_back(std::move(module));
+        return t;
+    }
+    template <class T>
+    T* FindModule() {
+        for (auto& m : m_modules)
+            if (T* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+
     // Adds work to a phase; returns an id for RemoveSystem.
     int AddSystem(Phase phase, int order, std::string name, std::function<void()> run);
     void RemoveSystem(int id);

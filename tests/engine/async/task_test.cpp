@@ -176,3 +176,26 @@ TEST_F(Tasks, UntilAndFixedStepsAndEndOfFrame) {
     Frames(2);
     EXPECT_EQ(g_log, (std::vector<std::string>{"until", "fixed", "eof"}));
 }
+
+TEST_F(Tasks, AWaitBegunInAnUpdateEndsOnALaterFrame) {
+    struct Starter : Component {
+        std::vector<uint64_t> frames;
+        bool started = false;
+        static Task<> Note(Starter* s) {
+            s->frames.push_back(Time::frameCount());
+            co_await NextFrame();
+            s->frames.push_back(Time::frameCount());
+            co_await Seconds(0);
+            s->frames.push_back(Time::frameCount());
+        }
+        void Update() override {
+            if (!started) StartRoutine(*this, Note(this));
+            started = true;
+        }
+    };
+    auto& s = world().CreateObject("s").AddComponent<Starter>();
+    Frames(4);
+    ASSERT_EQ(s.frames.size(), 3u);
+    EXPECT_EQ(s.frames[1], s.frames[0] + 1);
+    EXPECT_EQ(s.frames[2], s.frames[1] + 1);
+}

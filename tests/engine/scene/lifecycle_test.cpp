@@ -183,3 +183,43 @@ TEST_F(Lifecycle, PauseFocusAndQuitReachEveryComponentOnce) {
     engine.Quit();
     EXPECT_EQ(l.seen, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
 }
+
+TEST_F(Lifecycle, DestroyingOrUnloadingFromASignalHandlerIsSafe) {
+    engine.scenes().Register("arena", [](Scene&) { Build("crate").With<Recorder>(); });
+    engine.scenes().Register("next", [](Scene&) {});
+    engine.scenes().LoadSceneNow(0);
+    Signal<> bell;
+    auto* crate = world().Find("crate");
+    auto& r = *crate->GetComponent<Recorder>();
+    // The handler's owner destroys itself at once, then the scene goes.
+    bell.Connect(&r, [&] {
+        world().DestroyImmediate(*crate);
+        engine.scenes().LoadScene("next");
+    });
+    bell.Connect(&r, [&] { g_calls.push_back("bound to a dead owner"); });
+    bell.Raise();
+    bell.Raise();
+    Frames(2);
+    EXPECT_EQ(world().activeScene().name(), "next");
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "bound to a dead owner"), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.destroy"), 1);
+}
+
+TEST_F(Lifecycle, DestroyCallbacksMayDestroyAndCreateOthers) {
+    struct Chain : Component {
+        Ref<GameObject> next;
+        void OnDestroy() override {
+            if (next) Destroy(*next);
+            world().CreateObject("spawned in OnDestroy");
+        }
+    };
+    GameObject& a = world().CreateObject("a");
+    GameObject& b = world().CreateObject("b");
+    a.AddComponent<Chain>().next = &b;
+    b.AddComponent<Chain>();
+    Ref<GameObject> rb = &b;
+    Destroy(a);
+    Frames(1);
+    EXPECT_FALSE(rb);
+    EXPECT_NE(world().Find("spawned in OnDestroy"), nullptr);
+}

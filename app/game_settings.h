@@ -1,0 +1,21 @@
+// The keys of the game's settings file, declared in one place; docs/settings.md is made from
+// them and a test keeps the two the same.
+#pragma once
+
+#include <string>
+
+#include "engine/device/settings_schema.h"
+
+namespace app {
+
+struct GameSettings {
+    engine::SettingsSchema schema;
+};
+
+// The schema of every key the game reads.
+GameSettings& TheGameSettings();
+
+// docs/settings.md: how the file is found, then the keys.
+std::string SettingsDocument();
+
+}  // namespace app
