@@ -5,9 +5,9 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
+AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : m_keys(std::move(keys)) {
     std::stable_sort(m_keys.begin(), m_keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+                     [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
@@ -23,24 +23,24 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
-void AnimationCurve::AddKey(Keyframe key) {
+void AnimationCurve::AddKey(CurveKey key) {
     auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+                               [](float t, const CurveKey& k) { return t < k.time; });
     m_keys.insert(at, key);
 }
 
 float AnimationCurve::WrapTime(float t) const {
     const float start = m_keys.front().time, end = m_keys.back().time, len = end - start;
     if (len <= 0) return start;
-    const WrapMode mode = t < start ? preWrapMode : (t > end ? postWrapMode : WrapMode::Clamp);
+    const CurveWrap mode = t < start ? preWrapMode : (t > end ? postWrapMode : CurveWrap::Clamp);
     switch (mode) {
-        case WrapMode::Clamp: return std::clamp(t, start, end);
-        case WrapMode::Loop: {
+        case CurveWrap::Clamp: return std::clamp(t, start, end);
+        case CurveWrap::Loop: {
             float r = std::fmod(t - start, len);
             if (r < 0) r += len;
             return start + r;
         }
-        case WrapMode::PingPong: {
+        case CurveWrap::PingPong: {
             float r = std::fmod(t - start, 2 * len);
             if (r < 0) r += 2 * len;
             return start + (r <= len ? r : 2 * len - r);
@@ -54,11 +54,11 @@ float AnimationCurve::Evaluate(float time) const {
     if (m_keys.size() == 1) return m_keys.front().value;
     const float t = WrapTime(time);
     auto hi = std::upper_bound(m_keys.begin(), m_keys.end(), t,
-                               [](float x, const Keyframe& k) { return x < k.time; });
+                               [](float x, const CurveKey& k) { return x < k.time; });
     if (hi == m_keys.begin()) return m_keys.front().value;
     if (hi == m_keys.end()) return m_keys.back().value;
-    const Keyframe& a = *(hi - 1);
-    const Keyframe& b = *hi;
+    const CurveKey& a = *(hi - 1);
+    const CurveKey& b = *hi;
     const float dt = b.time - a.time;
     if (dt <= 0) return b.value;
     if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;  // a step

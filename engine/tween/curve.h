@@ -6,19 +6,19 @@
 
 namespace engine {
 
-struct Keyframe {
+struct CurveKey {
     float time = 0;
     float value = 0;
     float inTangent = 0;   // slope arriving at the key
     float outTangent = 0;  // slope leaving it
 };
 
-enum class WrapMode { Clamp, Loop, PingPong };
+enum class CurveWrap { Clamp, Loop, PingPong };
 
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(std::vector<CurveKey> keys);
 
     static AnimationCurve Constant(float t0, float t1, float value);
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
@@ -27,16 +27,16 @@ public:
     // 0 with no keys; the only key's value with one.
     float Evaluate(float time) const;
 
-    void AddKey(Keyframe key);  // kept in time order
-    const std::vector<Keyframe>& keys() const { return m_keys; }
+    void AddKey(CurveKey key);  // kept in time order
+    const std::vector<CurveKey>& keys() const { return m_keys; }
     float length() const { return m_keys.empty() ? 0 : m_keys.back().time - m_keys.front().time; }
 
-    WrapMode preWrapMode = WrapMode::Clamp;
-    WrapMode postWrapMode = WrapMode::Clamp;
+    CurveWrap preWrapMode = CurveWrap::Clamp;
+    CurveWrap postWrapMode = CurveWrap::Clamp;
 
 private:
     float WrapTime(float t) const;
-    std::vector<Keyframe> m_keys;
+    std::vector<CurveKey> m_keys;
 };
 
 }  // namespace engine

@@ -48,9 +48,9 @@ TEST(Curves, HermiteBetweenKeysAndWrapping) {
     AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 4);
     EXPECT_NEAR(line.Evaluate(1), 2, 1e-5f);
     EXPECT_NEAR(line.Evaluate(5), 4, 1e-5f);  // clamped
-    line.postWrapMode = WrapMode::Loop;
+    line.postWrapMode = CurveWrap::Loop;
     EXPECT_NEAR(line.Evaluate(3), 2, 1e-5f);
-    line.postWrapMode = WrapMode::PingPong;
+    line.postWrapMode = CurveWrap::PingPong;
     EXPECT_NEAR(line.Evaluate(3), 2, 1e-5f);
     EXPECT_NEAR(line.Evaluate(3.5f), 1, 1e-5f);
     AnimationCurve smooth = AnimationCurve::EaseInOut(0, 0, 1, 1);
