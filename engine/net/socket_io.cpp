@@ -278,6 +278,7 @@ struct SocketIoClient::Impl final : Session::Owner {
     State state = State::Idle;
     std::string sid;
     bool everConnected = false;
+    bool quietFailures = false;
     int attempts = 0;
     double pingInterval = 25, pingTimeout = 20;  // seconds, from the server's open packet
     SteadyClock::time_point lastHeard, retryAt;
@@ -381,7 +382,11 @@ struct SocketIoClient::Impl final : Session::Owner {
 
     void OnClosed(std::string why) override {
         if (state == State::Idle) return;
-        if (state != State::Connected) log::Info("socket session to {}: {}", options.url, why);
+        // One line for a run of failed attempts, not one each.
+        if (state != State::Connected && !quietFailures) {
+            log::Info("socket session to {}: {}", options.url, why);
+            quietFailures = true;
+        }
         Lost(why);
     }
 
@@ -457,6 +462,7 @@ struct SocketIoClient::Impl final : Session::Owner {
                           : "";
                 bool again = everConnected;
                 everConnected = true;
+                quietFailures = false;
                 state = State::Connected;
                 attempts = 0;
                 while (!held.empty() && state == State::Connected) {

@@ -54,6 +54,16 @@ public:
         m_pid = 0;
     }
 
+    // Starts it again with other arguments, after stopping it.
+    void Restart(std::vector<std::string> args) {
+        Stop();
+        m_args = std::move(args);
+        Start();
+    }
+    // Freezes and thaws the process: a server that hangs with its connections open.
+    void Freeze() { kill(m_pid, SIGSTOP); }
+    void Thaw() { kill(m_pid, SIGCONT); }
+
     // The numbers of the first line, in order.
     std::vector<int> Ports() const {
         std::istringstream in(m_firstLine);
