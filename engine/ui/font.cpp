@@ -64,7 +64,7 @@ struct FontLibrary::Impl {
     class FaceFont;
 
     explicit Impl(TextureStore& t) : textures(t) {
-        UiImage image;
+        UiBitmap image;
         image.width = kAtlasWidth;
         image.height = 1024;
         image.format = PixelFormat::Alpha8;
@@ -77,7 +77,7 @@ struct FontLibrary::Impl {
     }
 
     Vec2 atlasSize() const {
-        const UiImage* image = textures.Find(atlas);
+        const UiBitmap* image = textures.Find(atlas);
         return {image->width, image->height};
     }
 
@@ -89,14 +89,14 @@ struct FontLibrary::Impl {
             shelfX = 0;
             shelfHeight = 0;
         }
-        const UiImage* image = textures.Find(atlas);
+        const UiBitmap* image = textures.Find(atlas);
         while (shelfY + h + kGap > image->height) {
             if (image->height * 2 > kAtlasMaxHeight) {
                 if (!fullReported) log::Warning("the glyph atlas is full; some glyphs are blank");
                 fullReported = true;
                 return std::nullopt;
             }
-            UiImage* grow = textures.FindForChange(atlas);
+            UiBitmap* grow = textures.FindForChange(atlas);
             grow->height *= 2;
             grow->pixels.resize(static_cast<size_t>(grow->width) * grow->height, 0);
             image = grow;
@@ -138,7 +138,7 @@ protected:
         if (w == 0 || h == 0) return true;
         const std::optional<IVec2> at = m_lib.Pack(w, h);
         if (!at) return true;
-        UiImage* image = m_lib.textures.FindForChange(m_lib.atlas);
+        UiBitmap* image = m_lib.textures.FindForChange(m_lib.atlas);
         for (int y = 0; y < h; ++y)
             std::memcpy(&image->pixels[static_cast<size_t>(at->y + y) * image->width + at->x],
                         b.buffer + static_cast<ptrdiff_t>(y) * b.pitch, static_cast<size_t>(w));
