@@ -43,6 +43,7 @@ public:
     Rect safeArea() const;     // game-screen units
     const std::optional<Rect>& safeAreaPixels() const { return m_safePixels; }
 
+    Engine& engine() const { return m_engine; }
     EventSystem& events() { return m_events; }
     TextureStore& textures() { return m_textures; }
     // Made when first asked for; loading the fonts may fail, which it reports.

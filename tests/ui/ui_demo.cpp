@@ -190,7 +190,7 @@ void BuildHud(World& world, UiSystem& ui) {
     stick._hideWhenIdle = false;
     UiImage& zoneImage = zone.gameObject().AddComponent<UiImage>();
     zoneImage._color = Color(0, 0, 0, 0);
-    RectTransform& ring = Rect_(world, zone, "Ring", {0, 0}, {0.5f, 0.5f}, {230, 220}, {260, 260});
+    RectTransform& ring = Rect_(world, zone, "Ring", {0, 0}, {0.5f, 0.5f}, {190, 200}, {260, 260});
     // The round sprite's corners scaled to half the side make a circle.
     const auto circle = [&](RectTransform& r, Color color, float side) {
         UiImage& i = Sliced(r, kit.round, color);
@@ -231,6 +231,22 @@ void BuildSet(World& world) {
     Show(world, "Floor", std::move(floor), Color(1), Vec3(0));
     Show(world, "Base", kit::BevelledBox(Vec3(25, 0.6f, 25), 0.2f, pal::Tint(pal::kCobalt, -0.2f)),
          Color(1), Vec3(0, -0.31f, 0));
+    // Grass round the stage, and a backdrop of striped stands with bunting colours behind it.
+    Show(world, "Ground", kit::Plane(Vec2(400), pal::Tint(pal::kLime, -0.15f)), Color(1),
+         Vec3(0, -0.6f, 0));
+    MeshData stands;  // one mesh: what stands still is merged
+    for (int i = 0; i < 13; ++i) {
+        const float x = -36 + i * 6.0f;
+        const uint32_t c = i % 3 == 0 ? pal::kGrape : i % 3 == 1 ? pal::kTangerine : pal::kSky;
+        for (int step = 0; step < 4; ++step) {
+            MeshData block = kit::BevelledBox(Vec3(5.8f, 1.2f, 1.6f), 0.25f,
+                                              step % 2 ? pal::Tint(c, 0.35f) : pal::Of(c));
+            block.Transform(
+                Trs(Vec3(x, 0.6f + step * 1.2f, 16 + step * 1.6f), Quat(1, 0, 0, 0), Vec3(1)));
+            stands.Append(block);
+        }
+    }
+    Show(world, "Stands", std::move(stands), Color(1), Vec3(0));
     const uint32_t colours[] = {pal::kTomato,    pal::kLime,      pal::kGrape,
                                 pal::kSunflower, pal::kTangerine, pal::kCobalt};
     Random random(3);
@@ -241,7 +257,7 @@ void BuildSet(World& world) {
         Show(world, "Body", kit::Capsule(0.38f, 1.1f, pal::Of(c)), Color(1),
              at + Vec3(0, 0.55f, 0));
         Show(world, "Head", kit::Sphere(0.42f, pal::Of(pal::kCream)), Color(1),
-             at + Vec3(0, 1.45f, 0));
+             at + Vec3(0, 1.3f, 0));
     }
     for (int i = 0; i < 8; ++i) {
         const float x = -10.5f + i * 3;
@@ -304,6 +320,13 @@ int main(int argc, char** argv) {
         BuildHud(engine.world(), ui);
     }
     Renderer& renderer = engine.Module<Renderer>();
+    Environment& env = renderer.environment();
+    env.skyTop = pal::Tint(pal::kSky, -0.12f);
+    env.skyHorizon = pal::Tint(pal::kSky, 0.55f);
+    env.skyGround = pal::Tint(pal::kLime, -0.15f);
+    env.ambientSky = pal::Tint(pal::kSky, 0.5f) * 0.5f;
+    env.ambientGround = pal::Tint(pal::kTangerine, 0.3f) * 0.3f;
+    env.shadowDistance = 32;
     if (!shot.empty()) {
         for (int i = 0; i < 3; ++i) engine.Frame();
         if (auto failed = renderer.Screenshot(shot)) {
@@ -311,8 +334,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         const DrawStats& s = renderer.stats();
-        std::printf("wrote %s: %d draw calls, %d triangles\n", shot.c_str(), s.drawCalls,
-                    s.triangles);
+        size_t uiCalls = 0;
+        for (const UiDrawList& list : ui.BuildDrawLists()) uiCalls += list.batches.size();
+        std::printf("wrote %s: %d draw calls (%zu of them the UI's), %d triangles\n", shot.c_str(),
+                    s.drawCalls, uiCalls, s.triangles);
         window.reset();
         return 0;
     }

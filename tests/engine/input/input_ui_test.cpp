@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -82,6 +83,36 @@ TEST_F(InputToUi, ItsKeyWorksTheButtonAsAFingerWould) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(watcher->clicksSeenInUpdate, 1);
     EXPECT_FALSE(ui.events().IsKeyHeld("Space"));
+}
+
+TEST_F(InputToUi, WorldCanvasTakesTouchesThroughTheCameraRay) {
+    GameObject& cam = world().CreateObject("Camera");
+    cam.transform().SetPosition(Vec3(0, 0, -5));
+    cam.AddComponent<Camera>();
+    int boardClicks = 0;
+    {
+        World::BuildScope build(world());
+        // A 2 m board, a hundredth of a metre a unit, turned a little: the ray meets it aslant.
+        GameObject& board = world().CreateObject("Board");
+        board.AddComponent<Canvas>()._renderMode = RenderMode::WorldSpace;
+        board.transform().SetLocalScale(Vec3(0.01f));
+        board.transform().SetEulerAngles(Vec3(0, 30, 0));
+        RectTransform::Of(board)._sizeDelta = {200, 200};
+        board.AddComponent<UiImage>();
+        board.AddComponent<Button>().onClick.Connect([&] { ++boardClicks; });
+    }
+    Frames(1);
+    const auto tap = [&](Vec2 at) {
+        input.PushTouch(5, PointerAction::Down, at);
+        Frames(1);
+        input.PushTouch(5, PointerAction::Up, at);
+        Frames(1);
+    };
+    tap({960, 540});  // the board's centre, straight ahead
+    EXPECT_EQ(boardClicks, 1);
+    tap({1700, 540});  // well beside it
+    EXPECT_EQ(boardClicks, 1);
+    EXPECT_EQ(clicks, 0) << "the screen button is elsewhere";
 }
 
 }  // namespace
