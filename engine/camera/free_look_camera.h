@@ -20,6 +20,8 @@ struct OrbitRig {
     float _radius = 5;  // metres
 };
 
+// The orbit places it, so the body and follow offset of a virtual camera do not apply; it always
+// aims at its look-at target, or at its follow target when it has none.
 class FreeLookCamera final : public VirtualCamera {
 public:
     enum Rig { kTop = 0, kMiddle = 1, kBottom = 2 };

@@ -56,6 +56,21 @@ TEST_F(FollowTest, DampingConvergesAtAnyFrameRate) {
     EXPECT_NEAR(after[0], after[1], 1e-3f);
 }
 
+TEST_F(FollowTest, AimTurnsToItsTargetWithDamping) {
+    Transform& target = Target("Target", {0, 0, 10});
+    VirtualCamera& v = Fixed("Aim", {0, 0, 0});
+    v._aim = CameraAim::LookAt;
+    v._lookAt = &target;
+    v._aimDamping = 0.4f;
+    Frames(2);
+    EXPECT_NEAR(Angle(camera->transform().forward(), axis::kForward), 0, 1e-2f);
+    target.SetPosition({10, 0, 0});  // a quarter turn away
+    Frames(10);                      // 0.2 s: a tenth of the turn left
+    EXPECT_NEAR(Angle(camera->transform().forward(), axis::kRight), 9, 0.05f);
+    Frames(10);
+    EXPECT_NEAR(Angle(camera->transform().forward(), axis::kRight), 0.9f, 0.05f);
+}
+
 TEST_F(FollowTest, ForcedPlacementSkipsTheDamping) {
     Transform& target = Target("Target", {0, 0, 0});
     VirtualCamera& v = Fixed("Follow", {0, 0, 0});
