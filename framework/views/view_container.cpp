@@ -87,8 +87,9 @@ Task<View*> ViewContainer::PushAsync(std::string viewAsset) {
     Ref<View> ref = view;
     view->onCloseStart.Connect(view, [this, self, ref, wasTop] {
         if (!self || !ref) return;
-        const bool present = std::any_of(_views.begin(), _views.end(),
-                                         [&ref](const Ref<View>& v) { return v.Get() == ref.Get(); });
+        const bool present = std::any_of(_views.begin(), _views.end(), [&ref](const Ref<View>& v) {
+            return v.Get() == ref.Get();
+        });
         if (!present) return;  // closed already: the stack has let it go
         *wasTop = GetTopView() == ref.Get();
         Remove(*ref);

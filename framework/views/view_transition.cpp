@@ -1,9 +1,9 @@
 #include "framework/views/view_transition.h"
 
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/scene/world.h"
 #include "framework/views/view.h"
 
 namespace DIderazodu {
@@ -25,7 +25,8 @@ Tween ViewTransitionCanvasGroup::GetTween(ViewTransitionEntity& entity, float du
     if (!group) return {};
     const float end = _keepEnd ? group->_alpha : _alphaEnd;
     const float start = _keepStart ? group->_alpha : _alphaStart;
-    return Between<float>(*group, start, end, duration, _ease, [group](float a) { group->_alpha = a; });
+    return Between<float>(*group, start, end, duration, _ease,
+                          [group](float a) { group->_alpha = a; });
 }
 
 Tween ViewTransitionTransformMove::GetTween(ViewTransitionEntity& entity, float duration) const {
@@ -49,11 +50,13 @@ Tween ViewTransitionTransformRotate::GetTween(ViewTransitionEntity& entity, floa
     const Vec3 start = _keepStart ? now : _valueStart;
     if (_rotateMode == RotateMode::Fast) {
         const Quat q0 = Euler(start), q1 = Euler(end);
-        return Between<float>(tr, 0.0f, 1.0f, duration, _ease,
-                              [&tr, q0, q1](float f) { tr.SetLocalRotation(glm::slerp(q0, q1, f)); });
+        return Between<float>(tr, 0.0f, 1.0f, duration, _ease, [&tr, q0, q1](float f) {
+            tr.SetLocalRotation(glm::slerp(q0, q1, f));
+        });
     }
     // Counted out in full: from 0 to 720 turns twice.
-    return Between<Vec3>(tr, start, end, duration, _ease, [&tr](Vec3 e) { tr.SetLocalEulerAngles(e); });
+    return Between<Vec3>(tr, start, end, duration, _ease,
+                         [&tr](Vec3 e) { tr.SetLocalEulerAngles(e); });
 }
 
 Tween ViewTransitionTransformScale::GetTween(ViewTransitionEntity& entity, float duration) const {
@@ -91,8 +94,8 @@ Tween ViewExtraBackground::GetTween(View& view, float duration) {
     view.onCloseEnd.Connect(&view, [this] {
         if (_objBG) Destroy(*_objBG);
     });
-    GameObject& bg = world.CreateObject(viewObject.name() + " Background",
-                                        viewObject.transform().parent());
+    GameObject& bg =
+        world.CreateObject(viewObject.name() + " Background", viewObject.transform().parent());
     bg.transform().SetSiblingIndex(viewObject.transform().GetSiblingIndex());
     bg.transform().SetLocalScale(Vec3{1});
     RectTransform::Of(bg).Stretch();
@@ -111,7 +114,8 @@ Tween ViewExtraBackground::GetTween(View& view, float duration) {
     }
     const Color full = _color;
     image._color = Color{full.r, full.g, full.b, 0};
-    return Between<float>(image, 0.0f, full.a, duration, Ease::Linear, [&image](float a) { image._color.a = a; });
+    return Between<float>(image, 0.0f, full.a, duration, Ease::Linear,
+                          [&image](float a) { image._color.a = a; });
 }
 
 }  // namespace DIderazodu

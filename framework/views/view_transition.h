@@ -26,7 +26,7 @@ public:
     virtual engine::Tween GetTween(ViewTransitionEntity& entity, float duration) const = 0;
 
     engine::Ease _ease = engine::Ease::Linear;
-    bool _keepEnd = true;    // the end is the value the view was made with
+    bool _keepEnd = true;     // the end is the value the view was made with
     bool _keepStart = false;  // the start is the value the view was made with
 };
 
