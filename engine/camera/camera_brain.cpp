@@ -54,11 +54,12 @@ void CameraBrain::UpdateBrain() {
 
     VirtualCamera* live = ChooseLive();
     VirtualCamera* was = m_live.Get();
-    if (live != was) {
+    const bool gone = m_hadLive && !was;  // destroyed since the last frame, leaving its view
+    if (live != was || gone) {
         const CameraBlendDefinition def = BlendBetween(was, live);
         // With no view before it (the first camera, or one after none) there is nothing to
         // blend from.
-        if (live && (was || m_blend) && !def.isCut()) {
+        if (live && (was || gone || m_blend) && !def.isCut()) {
             // Mid-blend, the mix of the moment is the view it leaves.
             m_fromState = m_output;
             m_blend =
@@ -68,6 +69,7 @@ void CameraBrain::UpdateBrain() {
             m_blend.reset();
         }
         m_live = live;
+        m_hadLive = live != nullptr;
     }
     if (!live) {
         m_blend.reset();

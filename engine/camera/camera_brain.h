@@ -41,6 +41,7 @@ private:
     void Apply(const CameraState& s);
 
     Ref<VirtualCamera> m_live;
+    bool m_hadLive = false;  // m_live was set, though its camera may have gone since
     std::optional<CameraBlend> m_blend;
     CameraState m_fromState;  // the outgoing view, kept while the camera that gave it lives
     CameraState m_output;

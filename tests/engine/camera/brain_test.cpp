@@ -69,6 +69,7 @@ TEST_F(BrainTest, BlendsFollowTheirEaseAtKnownTimes) {
         EXPECT_EQ(camera->_fieldOfView, 80);
         world().DestroyImmediate(from.gameObject());
         world().DestroyImmediate(to.gameObject());
+        Frames(1);  // a frame with none: the next camera cuts in
     }
 }
 
@@ -107,6 +108,19 @@ TEST_F(BrainTest, SwitchingMidBlendStartsFromTheViewOfTheMoment) {
     EXPECT_NEAR(Seen().x, 5, 1e-3f);
     Frames(25);
     EXPECT_NEAR(Seen().x, 2.5f, 1e-3f);
+}
+
+TEST_F(BrainTest, LosingTheLiveCameraBlendsFromItsLastView) {
+    brain->_defaultBlend = {CameraBlendStyle::Linear, 1};
+    Fixed("Stays", {0, 0, 0}, 1);
+    VirtualCamera& goes = Fixed("Goes", {6, 0, 0});
+    Frames(2);
+    EXPECT_EQ(Seen(), Vec3(6, 0, 0));
+    world().DestroyImmediate(goes.gameObject());
+    Frames(1 + 25);
+    ASSERT_TRUE(brain->isBlending());
+    EXPECT_EQ(brain->activeBlend()->from.Get(), nullptr);
+    EXPECT_NEAR(Seen().x, 3, 1e-3f);
 }
 
 TEST_F(BrainTest, UnscaledBrainsBlendWhileTimeStandsStill) {
