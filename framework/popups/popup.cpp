@@ -40,7 +40,8 @@ Tween Between(Object& target, T from, T to, float duration, Ease ease, std::func
 
 void PopupAnimation::Apply(Popup& popup, Sequence& sequence) {
     const float start = popup._openDuration * _durationRange.x;
-    const float duration = std::max(popup._openDuration * (_durationRange.y - _durationRange.x), 0.01f);
+    const float duration =
+        std::max(popup._openDuration * (_durationRange.y - _durationRange.x), 0.01f);
     Tween t = GetTween(popup, duration);
     if (!t) return;
     if (start > 0)
@@ -61,7 +62,8 @@ Tween PopupAnimationBackground::GetTween(Popup& popup, float duration) {
     popup.onOpenStart.Connect(&popup, [this, &popup] {
         if (_objBG && popup._deactiveOnClosed) _objBG->SetActive(true);
     });
-    GameObject& bg = object.world().CreateObject(object.name() + " Background", object.transform().parent());
+    GameObject& bg =
+        object.world().CreateObject(object.name() + " Background", object.transform().parent());
     bg.transform().SetSiblingIndex(object.transform().GetSiblingIndex());
     bg.transform().SetLocalScale(Vec3{1});
     RectTransform::Of(bg).Stretch();
@@ -78,13 +80,15 @@ Tween PopupAnimationBackground::GetTween(Popup& popup, float duration) {
     }
     const Color c = _color;
     image._color = Color{c.r, c.g, c.b, 0};
-    return Between<float>(image, 0.0f, c.a, duration, Ease::Linear, [&image](float a) { image._color.a = a; });
+    return Between<float>(image, 0.0f, c.a, duration, Ease::Linear,
+                          [&image](float a) { image._color.a = a; });
 }
 
 Tween PopupAnimationFade::GetTween(Popup& popup, float duration) {
     CanvasGroup* group = popup.canvasGroup();
     if (!group) return {};
-    return Between<float>(*group, 0.0f, 1.0f, duration, Ease::OutQuad, [group](float a) { group->_alpha = a; });
+    return Between<float>(*group, 0.0f, 1.0f, duration, Ease::OutQuad,
+                          [group](float a) { group->_alpha = a; });
 }
 
 Tween PopupAnimationScale::GetTween(Popup& popup, float duration) {
@@ -156,7 +160,8 @@ void Popup::ProcessClose() {
     m_isOpening = false;
     if (m_canvasGroup) m_canvasGroup->_interactable = false;
     onCloseStart.Raise();
-    if (_openDuration > 0 && _closeDuration > 0) m_sequence.SetTimeScale(_openDuration / _closeDuration);
+    if (_openDuration > 0 && _closeDuration > 0)
+        m_sequence.SetTimeScale(_openDuration / _closeDuration);
     m_sequence.PlayBackwards();
 }
 
@@ -187,7 +192,8 @@ Popup* Create(const Template& popupTemplate) {
     if (!parent) throw std::runtime_error("no popup root: no canvas in the loaded scenes");
     GameObject& copy = Instantiate(popupTemplate, parent);
     Popup* popup = copy.GetComponent<Popup>();
-    if (!popup) throw std::runtime_error("popup template '" + popupTemplate.name + "' holds no Popup");
+    if (!popup)
+        throw std::runtime_error("popup template '" + popupTemplate.name + "' holds no Popup");
     return popup;
 }
 

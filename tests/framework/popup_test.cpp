@@ -14,9 +14,7 @@ namespace {
 
 class Popups : public EngineTest {
 protected:
-    Popups() {
-        Build("Canvas").With<Canvas>().With<PopupRootSetter>();
-    }
+    Popups() { Build("Canvas").With<Canvas>().With<PopupRootSetter>(); }
     static Template Make(float open, float close, bool deactivate = false) {
         return Template{"Popup", [open, close, deactivate](GameObject& root) {
                             root.AddComponent<CanvasGroup>();
