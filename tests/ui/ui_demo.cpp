@@ -164,11 +164,11 @@ void BuildHud(World& world, UiSystem& ui) {
     // Progress through the season: a track and its fill.
     RectTransform& track = Rect_(world, panel, "Track", {0.5f, 1}, {0.5f, 1}, {0, -176}, {620, 56});
     Sliced(track, kit.pill, pal::Tint(pal::kInk, 0.75f));
-    UiImage& fill =
-        Fill(world, track, "Fill", RectOffset{6, 6, 6, 6}).gameObject().AddComponent<UiImage>();
-    fill._type = ImageType::Filled;
-    fill._fillAmount = 0.6f;
-    fill._color = pal::Of(pal::kSunflower);
+    // A rounded bar sized to its share, so its ends stay round at any value.
+    RectTransform& fill = Fill(world, track, "Fill");
+    fill.SetAnchors({0, 0}, {0.6f, 1});
+    fill.SetOffsets({6, 6}, {-6, -6});
+    Sliced(fill, kit.pill, pal::Of(pal::kSunflower))._borderScale = 22.0f / kit.pill.border.left;
     Label(Fill(world, track, "Value"), "3 / 5", 36, pal::Of(pal::kCream), 4);
 
     ChunkyButton(world, kit, panel, "Play", {0.5f, 0}, {0.5f, 0}, {0, 150}, {460, 136},
