@@ -265,6 +265,16 @@ TEST_F(DataBlockTest, SaveOfABlockNotInUseCreatesAndWritesIt) {
     EXPECT_TRUE(fs::exists(File()));
 }
 
+TEST_F(DataBlockTest, ABlockFirstUsedWhileQuittingIsWrittenOnlyWhenAsked) {
+    engine.Quit();
+    Game::DataOther::instance()._coins = 2;
+    EXPECT_FALSE(DIderazodu::MonoCallback::HasInstance());
+    EXPECT_FALSE(fs::exists(temp / "DIderazodu" / "Game.DataOther"));
+    Game::DataOther::Save();
+    EXPECT_EQ(LDataHelper::Load<Game::DataOther>(temp / "DIderazodu" / "Game.DataOther")->_coins,
+              2);
+}
+
 TEST_F(DataBlockTest, DeleteAndClearDeviceDataForgetTheBlocksAndTheirFiles) {
     DataSample& first = DataSample::instance();
     first._coins = 9;
