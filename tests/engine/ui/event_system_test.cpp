@@ -59,7 +59,7 @@ TEST_F(EventSystemTest, TheTopmostTargetIsHitBySortOrderThenDrawingOrderThroughG
     Canvas& middle = NewCanvas(2, "Middle");
     NewImage(low, "Back", {{0, 0}, {1920, 1080}});
     UiImage& under = NewImage(low, "Under", {{100, 100}, {500, 500}});
-    NewImage(under, "UnderChild", {{0, 0}, {100, 100}});            // a child draws over its parent
+    NewImage(under, "UnderChild", {{0, 0}, {100, 100}});  // a child draws over its parent
     UiImage& over = NewImage(low, "Over", {{300, 300}, {700, 700}});  // later sibling, on top
     CanvasGroup& glass = over.gameObject().AddComponent<CanvasGroup>();
     glass._blocksRaycasts = false;
