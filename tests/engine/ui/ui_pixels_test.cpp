@@ -134,7 +134,7 @@ TEST_F(UiPixels, TextInkLiesWhereTheLayoutPlacedItsGlyphs) {
 TEST_F(UiPixels, OutlinedTextShowsItsOutlineRoundTheFill) {
     if (!ui().fonts().defaultFont()) GTEST_SKIP() << ui().fonts().error();
     Text& t = NewRect(*canvas, "Label", {{0, 0}, {1920, 1080}}).gameObject().AddComponent<Text>();
-    t._text = "I";
+    t.SetText("I");  // not _text = "I": GCC 12 warns falsely (-Wrestrict) at -O3
     t._fontSize = 600;
     t._color = Color(1, 1, 1, 1);
     t._outlineWidth = 30;
