@@ -29,7 +29,8 @@ public:
     Sequence& Insert(float seconds, Tween tween);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
-    // Raised whenever the sequence passes that time, forwards or backwards.
+    // Raised whenever the sequence's playhead gets to that time, forwards or backwards; one that
+    // it stops or turns on is not raised again as the playhead leaves.
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float seconds, std::function<void()> callback);
 };

@@ -48,6 +48,7 @@ struct Child {
     TweenCore* core;  // owned by the manager, killed with the sequence
     float start;      // seconds into the sequence
     bool reached = false;
+    bool touching = false;  // the sequence's playhead rests on it (a point, such as a callback)
 };
 
 // Punch and shake: offsets from the start, as a position, a scale or Euler angles.
@@ -112,6 +113,7 @@ struct TweenCore {
     bool complete = false;
     bool killed = false;
     bool dead = false;  // its target or owner is gone: it ends without another word
+    bool hasSubject = false;
     bool hasTarget = false;
     bool hasOwner = false;
     int loops = 1;  // -1: without end
@@ -121,7 +123,9 @@ struct TweenCore {
     float delayElapsed = 0;
     float timeScale = 1;
     uint32_t version = 0;  // moves whenever the playhead is moved from outside, or it is killed
-    ObjectHandle target, owner;
+    ObjectHandle subject;  // what the getter and setter work on, when they need an object
+    ObjectHandle target;   // what Kill(target) finds; often the subject
+    ObjectHandle owner;
     Vec4 start{0}, end{0}, change{0};
     Getter get = nullptr;
     Setter set = nullptr;

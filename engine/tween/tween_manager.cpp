@@ -202,8 +202,14 @@ TweenCore* TweenManager::Controllable(TweenId id, const char* what) {
 }
 
 bool TweenManager::Alive(const TweenCore& c) const {
-    if (c.hasTarget && !Object::Resolve(c.target)) return false;
-    if (c.hasOwner && !Object::Resolve(c.owner)) return false;
+    // A tween in a sequence also ends with whatever ends the sequence.
+    for (const TweenCore* t = &c; t; t = t->parent) {
+        if (t->hasSubject && !Object::Resolve(t->subject)) return false;
+        if (t->hasTarget && !(t->hasSubject && t->target == t->subject) &&
+            !Object::Resolve(t->target))
+            return false;
+        if (t->hasOwner && !Object::Resolve(t->owner)) return false;
+    }
     return true;
 }
 
@@ -406,8 +412,8 @@ bool TweenManager::Startup(TweenCore& c) {
         return true;
     }
     Object* target = nullptr;
-    if (c.hasTarget) {
-        target = Object::Resolve(c.target);
+    if (c.hasSubject) {
+        target = Object::Resolve(c.subject);
         if (!target) {
             c.dead = true;
             return false;
@@ -510,8 +516,8 @@ bool TweenManager::From(TweenCore& c, bool relative) {
 bool TweenManager::Write(TweenCore& c) {
     if (c.kind == Kind::Interval || c.kind == Kind::Sequence || !c.ready) return true;
     Object* target = nullptr;
-    if (c.hasTarget) {
-        target = Object::Resolve(c.target);
+    if (c.hasSubject) {
+        target = Object::Resolve(c.subject);
         if (!target) {
             c.dead = true;
             return false;
@@ -717,10 +723,14 @@ void TweenManager::MoveChild(Child& child, float time, bool fire, bool backwards
     } else {
         to = PlayheadAt(c, std::clamp(time, 0.0f, full));
     }
+    // A point on the timeline (a callback) is passed once each time the playhead goes over it:
+    // one that the playhead rests on was passed when it arrived, also if it turns there.
+    const bool point = full <= 0;
+    const bool pass = fire && !(point && child.touching);
+    if (point) child.touching = time == 0;
     if (to == c.at) return;
-    if (!Move(c, to, fire)) return;
-    // A callback is passed going backwards too.
-    if (backwards && fire && !child.reached && c.kind == Kind::Interval && c.extra)
+    if (!Move(c, to, pass)) return;
+    if (backwards && pass && !child.reached && c.kind == Kind::Interval && c.extra)
         Fire(c, c.extra->call, "sequence callback");
 }
 
@@ -729,6 +739,7 @@ void TweenManager::SettleChildren(TweenCore& s, bool atEnd) {
     if (!atEnd) {
         for (size_t i = children.size(); i-- > 0;) {
             Child& child = children[i];
+            child.touching = false;
             if (!child.reached) continue;
             child.reached = false;
             TweenCore& c = *child.core;
@@ -738,6 +749,7 @@ void TweenManager::SettleChildren(TweenCore& s, bool atEnd) {
     } else {
         for (Child& child : children) {
             child.reached = true;
+            child.touching = false;
             TweenCore& c = *child.core;
             if (c.killed || c.dead || !Prepare(c)) continue;
             Move(c, c.endPlayhead(), false);

@@ -117,8 +117,8 @@ Tween MakeOn(Transform& t, Kind kind, detail::Getter get, detail::Setter set, Ve
     c.get = get;
     c.set = set;
     c.end = end;
-    c.target = t.handle();
-    c.hasTarget = true;
+    c.subject = c.target = t.handle();
+    c.hasSubject = c.hasTarget = true;
     return Tween(c.id);
 }
 

@@ -47,7 +47,8 @@ Sequence NewSequence();
 // Calls back after the given seconds; with loops, at the end of every loop.
 Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled = false);
 
-// Kills every tween whose target is this object; returns how many.
+// Kills every tween whose target is this object and returns how many; tweens that a sequence
+// holds go with their sequence.
 int Kill(const Object& target, bool complete = false);
 
 // ---- transforms ------------------------------------------------------------------------------

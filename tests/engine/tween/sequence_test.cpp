@@ -89,9 +89,19 @@ TEST_F(Sequences, CallbacksFireWhenPassedEitherWayAndOnComplete) {
     EXPECT_TRUE(s.isComplete());
     s.PlayBackwards();
     s.Advance(0.75f);
-    EXPECT_EQ(middle, 2);
-    EXPECT_EQ(end, 2);
+    EXPECT_EQ(middle, 2) << "passed again on the way back";
+    EXPECT_EQ(end, 1) << "the playhead rested on it: it counted when it arrived";
     EXPECT_NEAR(values[0], 0.25f, 1e-4f);
+
+    // Points at the turns of a yoyo or restart loop count once each time the playhead gets there.
+    for (LoopType type : {LoopType::Yoyo, LoopType::Restart}) {
+        int first = 0, last = 0;
+        Sequence loops = Manual().SetLoops(3, type);
+        loops.AppendCallback([&] { ++first; }).Append(Lin(2, 1)).AppendCallback([&] { ++last; });
+        for (int i = 0; i < 40; ++i) loops.Advance(0.1f);
+        EXPECT_EQ(first, type == LoopType::Yoyo ? 2 : 3) << "loop type " << static_cast<int>(type);
+        EXPECT_EQ(last, type == LoopType::Yoyo ? 2 : 3) << "loop type " << static_cast<int>(type);
+    }
 
     // Completing runs the callbacks not yet passed, once.
     int a = 0, b = 0;

@@ -35,6 +35,8 @@ TEST_F(TweenSafety, KillByTargetStopsOnlyThatTargetsTweens) {
     float free = 0;
     Tween other = Tweens::To([&] { return free; }, [&](float v) { free = v; }, 1, 1)
                       .SetTarget(a.gameObject());
+    // Found by the object it was given, still scaling b.
+    Tween retargeted = Tweens::ScaleY(b, 2, 1).SetTarget(a.gameObject());
     Frames(10);
     EXPECT_EQ(Tweens::Kill(a), 2);
     EXPECT_FALSE(moveA.isActive());
@@ -46,7 +48,9 @@ TEST_F(TweenSafety, KillByTargetStopsOnlyThatTargetsTweens) {
     EXPECT_EQ(a.position(), stopped);
     EXPECT_EQ(Tweens::Kill(b, true), 1);
     EXPECT_EQ(b.position(), Vec3(0, 5, 0)) << "completed as it was killed";
-    EXPECT_EQ(Tweens::Kill(a.gameObject()), 1);
+    EXPECT_GT(b.localScale().y, 1);
+    EXPECT_EQ(Tweens::Kill(a.gameObject()), 2);
+    EXPECT_FALSE(retargeted.isActive());
 }
 
 TEST_F(TweenSafety, ATweenEndsQuietlyWithItsTargetOrOwner) {
@@ -97,8 +101,18 @@ TEST_F(TweenSafety, CallbacksThatDestroyTheirTargetAreSafe) {
      }))
         .Append(Tweens::Move(next, {2, 0, 0}, 0.2f).OnStart([&] { ++after; }))
         .AppendCallback([&] { ++after; });
+    // A sequence whose owner goes in one of its callbacks runs nothing more.
+    Transform& host = NewTransform("host");
+    Sequence owned = Tweens::NewSequence().SetOwner(host);
+    float flash = 0;
+    owned
+        .Append(Tweens::To([&] { return flash; }, [&](float f) { flash = f; }, 1, 0)
+                    .OnUpdate([&] { world().DestroyImmediate(host.gameObject()); })
+                    .OnComplete([&] { ++after; }))
+        .AppendCallback([&] { ++after; })
+        .Append(Tweens::DelayedCall(0.1f, [&] { ++after; }));
     RunOut();
-    EXPECT_EQ(after, 1) << "only the sequence's own callback, its tweens' targets being gone";
+    EXPECT_EQ(after, 1) << "only the first sequence's own callback, its tweens' targets being gone";
     EXPECT_EQ(world().Find("now"), nullptr);
     EXPECT_EQ(world().Find("later"), nullptr);
 }
@@ -119,10 +133,12 @@ TEST_F(TweenSafety, CallbacksThatKillTweensAreSafe) {
         ++updatesAfter;
     });
     Tween killer;
+    int killerUpdates = 0;
     killer = make(2).OnUpdate([&] {
         before.Kill();
         Tweens::NewSequence().Kill();
-        killer.OnUpdate([] {});  // replaces the running callback
+        killer.OnUpdate([] {});  // replaces the running callback, which goes on
+        ++killerUpdates;
     });
     Tween afterwards = make(3);
     killer.OnStart([&] { afterwards.Kill(true); });
@@ -131,6 +147,7 @@ TEST_F(TweenSafety, CallbacksThatKillTweensAreSafe) {
     EXPECT_EQ(v[3], 1) << "completed as it was killed";
     EXPECT_LT(v[0], 0.1f);
     EXPECT_EQ(v[2], 1);
+    EXPECT_EQ(killerUpdates, 1);
 }
 
 TEST_F(TweenSafety, AThrowingCallbackIsLoggedAndTheRestGoOn) {
