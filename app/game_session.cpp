@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
+#include "engine/device/window.h"
 
 namespace app {
 
@@ -60,10 +61,10 @@ GameSession::GameSession(const LaunchOptions& options) {
                           : (uint64_t{std::random_device{}()} << 32 | std::random_device{}());
     engine::Random::SetSeed(m_seed);
 
-    if (options.window) {
-        m_clock = std::make_unique<engine::RealClock>();
-    } else {
+    if (options.virtualClock || !options.window) {
         m_virtual = std::make_unique<engine::VirtualClock>();
+    } else {
+        m_clock = std::make_unique<engine::RealClock>();
     }
     engine::Clock& clock = m_virtual ? static_cast<engine::Clock&>(*m_virtual) : *m_clock;
     m_engine = std::make_unique<engine::Engine>(clock);
@@ -71,8 +72,19 @@ GameSession::GameSession(const LaunchOptions& options) {
     m_engine->Module<engine::Scheduler>();
     m_engine->AddModule(std::make_unique<engine::Device>(*m_engine, std::move(folder),
                                                          engine::DesktopDevicePorts()));
-    // Sound is a port like the window: a headless run has none and plays silently.
-    if (options.window) m_engine->Module<engine::Audio>().OpenDevice();
+    if (options.window) {
+        engine::WindowOptions w;
+        w.size = options.size;
+        w.fullscreen = options.fullscreen;
+        w.offscreen = options.offscreen;
+        w.vsync = !options.virtualClock;
+        std::string error;
+        m_window = engine::Window::Open(w, error);
+        if (!m_window) throw StartError(error, 1);
+        m_window->Attach(*m_engine);
+        // Sound is a port like the window: a headless or offscreen run has none and is silent.
+        if (!options.offscreen) m_engine->Module<engine::Audio>().OpenDevice();
+    }
 
     content::RegisterCatalogue(*m_engine);
     m_engine->scenes().LoadSceneNow(0);
@@ -80,7 +92,9 @@ GameSession::GameSession(const LaunchOptions& options) {
 
 GameSession::~GameSession() {
     if (m_engine && !m_engine->quitting()) m_engine->Quit();
+    if (m_window) m_window->Detach();
     m_engine.reset();
+    m_window.reset();
 }
 
 void GameSession::Run(const std::atomic<bool>& stop) {

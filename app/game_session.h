@@ -8,6 +8,7 @@
 
 #include "app/launch_options.h"
 #include "engine/device/settings.h"
+#include "engine/device/window.h"
 #include "engine/scene/frame_loop.h"
 
 namespace app {
@@ -28,8 +29,11 @@ public:
     uint64_t seed() const { return m_seed; }
     const engine::Settings& settings() const { return *m_settings; }
 
+    engine::Window* window() { return m_window.get(); }
+
 private:
     std::unique_ptr<engine::Settings> m_settings;
+    std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::Clock> m_clock;
     std::unique_ptr<engine::VirtualClock> m_virtual;
     std::unique_ptr<engine::Engine> m_engine;

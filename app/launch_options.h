@@ -13,7 +13,10 @@ struct LaunchOptions {
     std::optional<std::string> settingsFile;
     engine::IVec2 size{1280, 720};  // window pixels
     bool fullscreen = false;
-    bool window = true;            // false: headless on a virtual clock
+    bool window = true;  // false: headless, nothing drawn and nothing heard
+    bool offscreen =
+        false;  // a window through the offscreen driver, for pictures without a display
+    bool virtualClock = false;     // frames on a clock that jumps, as fast as the machine allows
     std::optional<uint64_t> seed;  // none: the system's entropy
 };
 

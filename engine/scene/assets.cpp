@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -85,6 +86,26 @@ void Assets::Release(std::string_view path) {
 int Assets::holdCount(std::string_view path) const {
     auto it = m_assets.find(path);
     return it == m_assets.end() ? 0 : it->second.holds;
+}
+
+std::shared_ptr<AssetLoad<GameObject>> Assets::InstantiateAsync(std::string_view path,
+                                                                Transform* parent) {
+    auto load = std::make_shared<AssetLoad<GameObject>>();
+    Ref<Transform> under = parent;
+    const bool wantsParent = parent != nullptr;
+    m_pending.push_back([this, load, key = std::string(path), under, wantsParent] {
+        const Template* t = LoadTemplate(key);
+        if (!t) {
+            log::Error("no template at '{}'", key);
+        } else if (wantsParent && !under) {
+            // The parent went while the template loaded: nothing to put it under.
+        } else {
+            load->m_result = &Instantiate(*t, under.Get());
+        }
+        load->m_done = true;
+        load->completed.Raise();
+    });
+    return load;
 }
 
 std::shared_ptr<AssetLoad<Asset>> Assets::UnloadUnusedAssets() {

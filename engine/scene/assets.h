@@ -77,6 +77,10 @@ public:
     void Release(std::string_view path);
     int holdCount(std::string_view path) const;
 
+    // Builds a template by reference on the next frame; the template stays held until released.
+    std::shared_ptr<AssetLoad<GameObject>> InstantiateAsync(std::string_view templatePath,
+                                                            Transform* parent = nullptr);
+
     // Drops every loaded asset that no reference holds; completes on the next asset step.
     std::shared_ptr<AssetLoad<Asset>> UnloadUnusedAssets();
 

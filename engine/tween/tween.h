@@ -102,6 +102,7 @@ public:
     void Advance(float seconds);
 
     bool isActive() const;  // made and not yet killed
+    explicit operator bool() const { return isActive(); }
     bool isPlaying() const;
     bool isComplete() const;
     bool isBackwards() const;

@@ -1,8 +1,11 @@
 // bench: measures the budgets of architecture's table and prints them as a table. Release build.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +18,10 @@
 #include "engine/animation/rig.h"
 #include "engine/async/scheduler.h"
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 
@@ -74,7 +80,7 @@ std::shared_ptr<const engine::AnimationGraph> CrowdGraph() {
 }
 
 void Row(const char* what, const std::string& figure, const char* budget) {
-    std::printf("| %-60s | %12s | %-14s |\n", what, figure.c_str(), budget);
+    std::printf("| %-74s | %12s | %-14s |\n", what, figure.c_str(), budget);
 }
 
 std::string Ms(double v) {
@@ -86,8 +92,8 @@ std::string Ms(double v) {
 }  // namespace
 
 int main() {
-    std::printf("| %-60s | %12s | %-14s |\n", "figure", "measured", "budget");
-    std::printf("|%s|%s|%s|\n", std::string(62, '-').c_str(), std::string(14, '-').c_str(),
+    std::printf("| %-74s | %12s | %-14s |\n", "figure", "measured", "budget");
+    std::printf("|%s|%s|%s|\n", std::string(76, '-').c_str(), std::string(14, '-').c_str(),
                 std::string(16, '-').c_str());
 
     {
@@ -107,9 +113,17 @@ int main() {
         }
         for (auto* o : owners)
             sched.StartRoutine(*o, Waits(engine::Random::Shared().Range(0.5f, 3.0f)));
+        // 1,000 tweens on other objects' transforms, looping for ever.
+        eng.Module<engine::TweenManager>();
+        for (int i = 0; i < 1000; ++i) {
+            engine::Transform& t = owners[static_cast<size_t>(i)]->transform();
+            engine::Tweens::Scale(t, engine::Random::Shared().Range(1.0f, 2.0f), 1.5f)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+        }
         eng.RunFrames(10);
         const Figures f = Measure(eng, 300);
-        Row("frame: 10,000 moving objects, 1,000 waiting routines (mean)", Ms(f.mean), "< 1 ms");
+        Row("frame: 10,000 moving objects, 1,000 tweens, 1,000 waiting routines (mean)", Ms(f.mean),
+            "< 1 ms");
         Row("frame: same, 99th percentile", Ms(f.p99), "< 1 ms");
     }
 
@@ -146,20 +160,83 @@ int main() {
         Row("animation pass: same, 99th percentile", Ms(ms[ms.size() * 99 / 100]), "< 1 ms");
     }
 
+    // Every scene of the catalogue: built headless, then drawn through the offscreen window.
+    const std::string data = (std::filesystem::temp_directory_path() / "lastround-bench").string();
+    int scenes = 0;
     {
-        const double t = Wall();
         app::LaunchOptions options;
         options.window = false;
-        options.seed = 1;
-        app::GameSession session(options);
-        Row("launch to first frame, headless (Startup)", Ms((Wall() - t) * 1000), "< 500 ms");
-        engine::Engine& eng = session.engine();
-        const double start = Wall();
-        eng.RunFor(60);
-        const double speed = 60.0 / std::max(1e-9, Wall() - start);
-        char b[32];
-        std::snprintf(b, sizeof b, "%.0fx", speed);
-        Row("headless speed, Startup", b, ">= 150x");
+        options.dataDir = data;
+        app::GameSession probe(options);
+        scenes = probe.engine().scenes().sceneCount();
     }
+    for (int index = 0; index < scenes; ++index) {
+        std::string name;
+        {
+            app::LaunchOptions options;
+            options.window = false;
+            options.seed = 1;
+            options.dataDir = data;
+            app::GameSession session(options);
+            engine::Engine& eng = session.engine();
+            name = eng.scenes().NameOf(index);
+            const double build = Wall();
+            eng.scenes().LoadSceneNow(index);
+            Row(fmt::format("{}: building the scene", name).c_str(), Ms((Wall() - build) * 1000),
+                "< 100 ms");
+            std::vector<double> sim;
+            const double start = Wall();
+            while (engine::Time::timeAsDouble() < 60) {
+                eng.Frame();
+                sim.push_back(eng.lastFrame().simSeconds * 1000);
+            }
+            const double speed = 60.0 / std::max(1e-9, Wall() - start);
+            std::sort(sim.begin(), sim.end());
+            Row(fmt::format("{}: simulation, 99th percentile of a frame", name).c_str(),
+                Ms(sim[sim.size() * 99 / 100]), "< 1 ms");
+            Row(fmt::format("{}: headless speed", name).c_str(), fmt::format("{:.0f}x", speed),
+                ">= 150x");
+        }
+        {
+            const double launch = Wall();
+            app::LaunchOptions options;
+            options.window = true;
+            options.offscreen = true;
+            options.virtualClock = true;
+            options.size = {1280, 720};
+            options.seed = 1;
+            options.dataDir = data;
+            app::GameSession session(options);
+            engine::Engine& eng = session.engine();
+            if (index != 0) eng.scenes().LoadSceneNow(index);
+            engine::Renderer& r = engine::Renderer::Current();
+            eng.Frame();
+            r.Finish();
+            Row(fmt::format("{}: launch to first frame, offscreen", name).c_str(),
+                Ms((Wall() - launch) * 1000), "< 500 ms");
+            std::vector<double> ms;
+            int draws = 0, triangles = 0;
+            for (int i = 0; i < 240; ++i) {
+                const double t = Wall();
+                eng.Frame();
+                r.Finish();
+                ms.push_back((Wall() - t) * 1000);
+                draws = std::max(draws, r.stats().drawCalls);
+                triangles = std::max(triangles, r.stats().triangles);
+            }
+            std::sort(ms.begin(), ms.end());
+            double sum = 0;
+            for (double v : ms) sum += v;
+            Row(fmt::format("{}: frame at 1280x720, software (mean)", name).c_str(),
+                Ms(sum / ms.size()), "<= 16.6 ms");
+            Row(fmt::format("{}: draw calls and triangles, all passes", name).c_str(),
+                fmt::format("{} / {}", draws, triangles), "200 / 80,000");
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Row("peak memory of this run", fmt::format("{} MiB", usage.ru_maxrss / 1024), "< 200 MiB");
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "app/game_session.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/digest.h"
 #include "tests/play/bot.h"
 
@@ -84,11 +85,23 @@ int main(int argc, char** argv) {
         scratch.emplace();
         dataDir = scratch->path();
     }
+    if (shots) render = true;
     app::LaunchOptions options;
-    options.window = false;
+    options.window = render;
+    options.offscreen = true;
+    options.virtualClock = true;
     options.seed = seed;
     options.dataDir = dataDir;
-    if (shots) render = true;
+    if (!size.empty()) {
+        auto parsed = app::ParseSize(size);
+        if (!parsed) {
+            std::fprintf(stderr, "playtest: --size wants WxH, such as 1280x720, not '%s'\n",
+                         size.c_str());
+            return 2;
+        }
+        options.size = *parsed;
+    }
+    if (shots) std::filesystem::create_directories(*shots);
 
     const double loadStart = Wall();
     std::unique_ptr<app::GameSession> session;
@@ -112,25 +125,46 @@ int main(int argc, char** argv) {
     if (season > 0) engine::log::Error("no season can be played yet: the game has no home screen");
 
     auto bot = play::MakeBot(botName, seed);
-    const int errorsAtStart = engine::log::ErrorCount();
     uint64_t digest = 0;
-    double nextSample = 0;
-    std::vector<double> sim;
+    double nextSample = 0, nextShot = 0;
+    int shotCount = 0;
+    std::vector<double> sim, frameMs;
+    int drawCallsMax = 0, trianglesMax = 0;
+    auto shoot = [&](const std::string& name) {
+        const std::string path = (std::filesystem::path(*shots) / name).string();
+        if (auto error = engine::Renderer::Current().Screenshot(path))
+            engine::log::Error("screenshot {}: {}", path, *error);
+    };
     const double wallStart = Wall();
     play::Outcome outcome = play::Outcome::None;
     while (engine::Time::timeAsDouble() < seconds && !eng.quitting()) {
         bot->Act(eng);
+        const double frameStart = Wall();
         eng.Frame();
+        if (render) {
+            engine::Renderer& r = engine::Renderer::Current();
+            r.Finish();
+            frameMs.push_back((Wall() - frameStart) * 1000);
+            drawCallsMax = std::max(drawCallsMax, r.stats().drawCalls);
+            trianglesMax = std::max(trianglesMax, r.stats().triangles);
+        }
         sim.push_back(eng.lastFrame().simSeconds * 1000);
         if (engine::Time::timeAsDouble() >= nextSample) {
             digest = engine::CombineDigest(digest, engine::HashTransforms(eng.world()));
             nextSample += 1.0;
         }
+        if (shots && engine::Time::timeAsDouble() >= nextShot) {
+            char name[32];
+            std::snprintf(name, sizeof name, "shot-%03d.png", shotCount++);
+            shoot(name);
+            nextShot += 2.0;
+        }
         outcome = play::ReadOutcome(eng);
         if (outcome != play::Outcome::None) break;
     }
+    if (shots) shoot("result.png");
     const double wall = Wall() - wallStart;
-    const int errors = engine::log::ErrorCount() - errorsAtStart + (season > 0 ? 1 : 0);
+    const int errors = engine::log::ErrorCount();
 
     nlohmann::ordered_json out;
     out["outcome"] = play::OutcomeName(outcome);
@@ -142,6 +176,15 @@ int main(int argc, char** argv) {
     out["wall_s"] = std::round(wall * 100) / 100;
     out["sim_ms_p99"] = std::round(Percentile(sim, 0.99) * 100) / 100;
     out["load_ms"] = std::round(loadMs);
+    if (render) {
+        double sum = 0;
+        for (double v : frameMs) sum += v;
+        out["frame_ms_mean"] =
+            frameMs.empty() ? 0.0 : std::round(sum / double(frameMs.size()) * 10) / 10;
+        out["frame_ms_p99"] = std::round(Percentile(frameMs, 0.99) * 10) / 10;
+        out["draw_calls_max"] = drawCallsMax;
+        out["triangles_max"] = trianglesMax;
+    }
     std::printf("%s\n", out.dump().c_str());
 
     if (errors > 0) return 1;

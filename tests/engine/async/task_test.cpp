@@ -2,6 +2,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/async/when.h"
+#include "engine/scene/builder.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -198,4 +199,38 @@ TEST_F(Tasks, AWaitBegunInAnUpdateEndsOnALaterFrame) {
     ASSERT_EQ(s.frames.size(), 3u);
     EXPECT_EQ(s.frames[1], s.frames[0] + 1);
     EXPECT_EQ(s.frames[2], s.frames[1] + 1);
+}
+
+TEST_F(Tasks, UnloadingTheSceneFromItsOwnRoutineIsSafe) {
+    engine.scenes().Register("arena", [](Scene&) { Build("host2").With<Host>(); });
+    engine.scenes().Register("next", [](Scene&) {});
+    engine.scenes().LoadSceneNow(0);
+    auto body = []() -> Task<> {
+        co_await NextFrame();
+        SceneManager::Current().LoadScene("next");
+        co_await Seconds(0.1f);  // the scene and this routine's owner go meanwhile
+        g_log.push_back("never");
+    };
+    Host* h = world().Find("host2")->GetComponent<Host>();
+    scheduler().StartRoutine(*h, body());
+    Frames(10);
+    EXPECT_EQ(world().activeScene().name(), "next");
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(scheduler().runningCount(), 0u);
+}
+
+TEST_F(Tasks, AConditionThatHoldsAResourceKeepsItAliveOnceOnly) {
+    auto token = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = token;
+    auto body = [](std::shared_ptr<int> held, std::vector<std::string>* out) -> Task<> {
+        int* value = held.get();
+        co_await Until([value] { return *value == 8; });
+        out->push_back("met");
+    };
+    scheduler().StartRoutine(*host, body(token, &g_log));
+    *token = 8;
+    token.reset();
+    Frames(3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"met"}));
+    EXPECT_TRUE(watch.expired());
 }

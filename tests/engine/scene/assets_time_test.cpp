@@ -130,3 +130,20 @@ TEST(DigestTest, OneSeedGivesOneDigest) {
     EXPECT_EQ(DigestOfRun(7), a);
     EXPECT_NE(DigestOfRun(8), a);
 }
+
+TEST_F(AssetsTest, InstantiatesATemplateByReferenceOnTheNextFrame) {
+    engine.assets().RegisterTemplate(
+        "Props/Crate", Template{"Crate", [](GameObject& root) { Build(root).Child("lid"); }});
+    GameObject& shelf = world().CreateObject("shelf");
+    auto made = engine.assets().InstantiateAsync("Props/Crate", &shelf.transform());
+    EXPECT_FALSE(made->isDone());
+    Frames(1);
+    ASSERT_NE(made->result(), nullptr);
+    EXPECT_EQ(made->result()->transform().parent(), &shelf.transform());
+    LogCapture capture;
+    auto missing = engine.assets().InstantiateAsync("Props/Nothing");
+    Frames(1);
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_EQ(missing->result(), nullptr);
+    EXPECT_TRUE(capture.Contains("no template at 'Props/Nothing'"));
+}

@@ -1,0 +1,234 @@
+// Contacts: gathered after each step from the simulation, from the character motors and from
+// triggers that moved far in one step; told to listeners in the contacts system.
+#include <algorithm>
+
+#include "engine/physics/bullet_world.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+GameObject& Collision::gameObject() const { return collider->gameObject(); }
+
+namespace detail {
+
+namespace {
+
+Vec3 VelocityOf(const Collider& c) {
+    Rigidbody* b = c.attachedRigidbody();
+    return b ? b->velocity() : Vec3{0};
+}
+
+// Every hit of a convex sweep, filtered as a pair of the sweeping object would be.
+struct SweepAll final : btCollisionWorld::ConvexResultCallback {
+    SweepAll(const WorldImpl& w, const btCollisionObject& self) : world(w), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != &self && world.ShouldPair(&self, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        if (Collider* c = WorldImpl::ColliderOf(
+                r.m_hitCollisionObject,
+                r.m_hitCollisionObject->getUserIndex() == kBodyObject ? child : -1))
+            if (std::find(hits.begin(), hits.end(), c) == hits.end()) hits.push_back(c);
+        return m_closestHitFraction;  // keep going: every hit counts
+    }
+    const WorldImpl& world;
+    const btCollisionObject& self;
+    std::vector<Collider*> hits;
+};
+
+}  // namespace
+
+void WorldImpl::AddContact(Collider* a, Collider* b, bool trigger, const ContactPoint* point,
+                           Vec3 impulseOnA) {
+    if (!a || !b || a == b) return;
+    bool flip = a->instanceId() > b->instanceId();
+    if (flip) std::swap(a, b);
+    PairKey key{a->instanceId(), b->instanceId(), trigger};
+    auto [it, fresh] = contacts.try_emplace(key);
+    PairData& d = it->second;
+    if (fresh) {
+        d.a = a;
+        d.b = b;
+        d.velocityA = VelocityOf(*a);
+        d.velocityB = VelocityOf(*b);
+    }
+    if (point) {
+        ContactPoint p = *point;
+        if (flip) p.normal = -p.normal;
+        d.points.push_back(p);
+    }
+    d.impulseOnA += flip ? -impulseOnA : impulseOnA;
+}
+
+void WorldImpl::GatherContacts() {
+    contacts.clear();
+    for (const MotorContact& m : motorContacts) {
+        Collider* self = m.self.Get();
+        Collider* other = m.other.Get();
+        if (!self || !other || !self->inWorld() || !other->inWorld()) continue;
+        if (m.trigger) {
+            AddContact(self, other, true, nullptr, Vec3{0});
+            continue;
+        }
+        const ContactPoint p{m.point, m.normal, 0};
+        AddContact(self, other, false, &p, m.impulseOnSelf);
+    }
+    motorContacts.clear();
+
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        const bool trigger = IsTrigger(o0) || IsTrigger(o1);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+            Collider* c0 = ColliderOf(o0, p.m_index0);
+            Collider* c1 = ColliderOf(o1, p.m_index1);
+            if (trigger) {
+                AddContact(c0, c1, true, nullptr, Vec3{0});
+                break;
+            }
+            const Vec3 normal = V(p.m_normalWorldOnB);  // from body 1 towards body 0
+            const ContactPoint cp{V((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+                                  normal, p.getDistance()};
+            AddContact(c0, c1, false, &cp, normal * p.getAppliedImpulse());
+        }
+    }
+}
+
+void WorldImpl::SweepTriggers() {
+    for (Collider* c : colliders) {
+        ColliderState& s = *c->m_state;
+        if (!c->isTrigger() || !s.objectInWorld) continue;
+        const btTransform now = s.object->getWorldTransform();
+        if (s.hasLastTriggerPose && s.shape->isConvex()) {
+            btVector3 lo, hi;
+            s.shape->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 ext = (hi - lo) * 0.5f;
+            const float travel = (now.getOrigin() - s.lastTriggerPose.getOrigin()).length();
+            // A trigger that moved more than half its size may have passed something by.
+            if (travel > 0.5f * ext[ext.minAxis()]) {
+                SweepAll sweep(*this, *s.object);
+                world.convexSweepTest(static_cast<const btConvexShape*>(s.shape.get()),
+                                      s.lastTriggerPose, now, sweep, 0);
+                for (Collider* other : sweep.hits) AddContact(c, other, true, nullptr, Vec3{0});
+            }
+        }
+        s.lastTriggerPose = now;
+        s.hasLastTriggerPose = true;
+    }
+}
+
+namespace {
+
+enum class Stage { Enter, Stay, Exit };
+
+struct Event {
+    PairData data;
+    Stage stage;
+    bool trigger;
+};
+
+void Tell(const Event& e, bool sideA) {
+    const Ref<Collider>& selfRef = sideA ? e.data.a : e.data.b;
+    const Ref<Collider>& otherRef = sideA ? e.data.b : e.data.a;
+    Collider* self = selfRef.Get();
+    if (!self || !otherRef) return;
+    std::vector<GameObject*> objects{&self->gameObject()};
+    if (Rigidbody* body = self->attachedRigidbody())
+        if (&body->gameObject() != objects[0]) objects.push_back(&body->gameObject());
+    std::vector<Ref<Component>> listeners;
+    for (GameObject* o : objects)
+        for (const auto& c : o->components()) {
+            const bool listens = e.trigger ? dynamic_cast<ITriggerListener*>(c.get()) != nullptr
+                                           : dynamic_cast<ICollisionListener*>(c.get()) != nullptr;
+            if (listens) listeners.emplace_back(c.get());
+        }
+    if (listeners.empty()) return;
+
+    Collision col;
+    if (!e.trigger) {
+        col.thisCollider = selfRef;
+        col.collider = otherRef;
+        col.rigidbody = otherRef->attachedRigidbody();
+        if (e.stage != Stage::Exit) {
+            col.contacts = e.data.points;
+            col.impulse = sideA ? e.data.impulseOnA : -e.data.impulseOnA;
+            if (!sideA)
+                for (ContactPoint& p : col.contacts) p.normal = -p.normal;
+        }
+        col.relativeVelocity =
+            sideA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
+    }
+    World& world = Engine::Current().world();
+    for (const Ref<Component>& ref : listeners) {
+        Component* c = ref.Get();
+        Collider* other = otherRef.Get();
+        if (!other) return;
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (e.trigger) {
+            auto* l = dynamic_cast<ITriggerListener*>(c);
+            switch (e.stage) {
+                case Stage::Enter:
+                    world.Call(*c, "OnTriggerEnter", [&] { l->OnTriggerEnter(*other); });
+                    break;
+                case Stage::Stay:
+                    world.Call(*c, "OnTriggerStay", [&] { l->OnTriggerStay(*other); });
+                    break;
+                case Stage::Exit:
+                    world.Call(*c, "OnTriggerExit", [&] { l->OnTriggerExit(*other); });
+                    break;
+            }
+        } else {
+            auto* l = dynamic_cast<ICollisionListener*>(c);
+            switch (e.stage) {
+                case Stage::Enter:
+                    world.Call(*c, "OnCollisionEnter", [&] { l->OnCollisionEnter(col); });
+                    break;
+                case Stage::Stay:
+                    world.Call(*c, "OnCollisionStay", [&] { l->OnCollisionStay(col); });
+                    break;
+                case Stage::Exit:
+                    world.Call(*c, "OnCollisionExit", [&] { l->OnCollisionExit(col); });
+                    break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void WorldImpl::Deliver() {
+    std::vector<Event> events;
+    auto now = contacts.begin();
+    auto before = previousContacts.begin();
+    while (now != contacts.end() || before != previousContacts.end()) {
+        if (before == previousContacts.end() ||
+            (now != contacts.end() && now->first < before->first)) {
+            events.push_back({now->second, Stage::Enter, now->first.trigger});
+            ++now;
+        } else if (now == contacts.end() || before->first < now->first) {
+            events.push_back({before->second, Stage::Exit, before->first.trigger});
+            ++before;
+        } else {
+            events.push_back({now->second, Stage::Stay, now->first.trigger});
+            ++now;
+            ++before;
+        }
+    }
+    previousContacts = std::move(contacts);
+    contacts.clear();
+    for (const Event& e : events) {
+        Tell(e, true);
+        Tell(e, false);
+    }
+}
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,340 @@
+// Physics: rays, overlaps, gravity, layers and their matrix.
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/physics/bullet_world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+using detail::Bt;
+using detail::V;
+using detail::WorldImpl;
+
+Rigidbody* RaycastHit::rigidbody() const { return collider->attachedRigidbody(); }
+Transform& RaycastHit::transform() const { return collider->transform(); }
+
+namespace {
+
+WorldImpl& Impl() { return PhysicsWorld::Current().impl(); }
+
+int CheckedLayer(int layer) {
+    if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer));
+    return layer;
+}
+
+bool InMask(const Collider& c, uint32_t mask) { return (mask >> c.gameObject().layer()) & 1u; }
+
+// Every collider a ray meets, the nearest point of each.
+struct RayHits final : btCollisionWorld::RayResultCallback {
+    RayHits(btVector3 from, btVector3 to, uint32_t mask, bool triggers, bool closestOnly)
+        : from(from), to(to), mask(mask), triggers(triggers), closestOnly(closestOnly) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return triggers || !WorldImpl::IsTrigger(o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        const btCollisionObject* o = r.m_collisionObject;
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const bool body = o->getUserIndex() == detail::kBodyObject;
+        Collider* c = WorldImpl::ColliderOf(o, body ? index : -1);
+        if (!c || !InMask(*c, mask) || (!triggers && c->isTrigger())) return m_closestHitFraction;
+        const float f = r.m_hitFraction;
+        if (closestOnly && !hits.empty() &&
+            (f > fractions[0] ||
+             (f == fractions[0] && c->instanceId() >= hits[0].collider->instanceId())))
+            return m_closestHitFraction;
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RaycastHit h;
+        h.point = V(from.lerp(to, f));
+        h.normal = glm::normalize(V(n));
+        h.collider = c;
+        h.triangleIndex = body ? -1 : index;
+        if (closestOnly) {
+            hits.assign(1, h);
+            fractions.assign(1, f);
+            m_closestHitFraction = f;
+            return f;
+        }
+        for (size_t i = 0; i < hits.size(); ++i)
+            if (hits[i].collider == c) {
+                if (f < fractions[i]) {
+                    hits[i] = h;
+                    fractions[i] = f;
+                }
+                return m_closestHitFraction;
+            }
+        hits.push_back(h);
+        fractions.push_back(f);
+        return m_closestHitFraction;
+    }
+
+    btVector3 from, to;
+    uint32_t mask;
+    bool triggers;
+    bool closestOnly;
+    std::vector<RaycastHit> hits;
+    std::vector<float> fractions;
+};
+
+std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                             QueryTriggerInteraction q, bool closestOnly) {
+    WorldImpl& w = Impl();
+    if (!detail::Finite(origin) || !detail::Finite(direction) || std::isnan(maxDistance)) {
+        log::Error("physics: refused a ray with a non-finite origin, direction or length");
+        return {};
+    }
+    const float len = glm::length(direction);
+    if (len < kEpsilon || maxDistance <= 0) return {};
+    w.Sync();
+    const Vec3 dir = direction / len;
+    // An endless ray ends just beyond everything in the world.
+    btVector3 lo, hi;
+    w.broadphase.getBroadphaseAabb(lo, hi);
+    const Vec3 far = glm::max(glm::abs(V(lo) - origin), glm::abs(V(hi) - origin));
+    const float reach = std::min(maxDistance, glm::length(far) + 1.0f);
+    const btVector3 from = Bt(origin);
+    const btVector3 to = Bt(origin + dir * reach);
+    RayHits cb(from, to, mask, w.HitsTriggers(q), closestOnly);
+    w.world.rayTest(from, to, cb);
+    for (size_t i = 0; i < cb.hits.size(); ++i) cb.hits[i].distance = cb.fractions[i] * reach;
+    std::vector<RaycastHit> hits = std::move(cb.hits);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->instanceId() < b.collider->instanceId();
+    });
+    return hits;
+}
+
+// Every collider a swept sphere meets, the first touch of each.
+struct SweepHits final : btCollisionWorld::ConvexResultCallback {
+    SweepHits(uint32_t mask, bool triggers) : mask(mask), triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return triggers || !WorldImpl::IsTrigger(o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const btCollisionObject* o = r.m_hitCollisionObject;
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const bool body = o->getUserIndex() == detail::kBodyObject;
+        Collider* c = WorldImpl::ColliderOf(o, body ? index : -1);
+        if (!c || !InMask(*c, mask) || (!triggers && c->isTrigger())) return m_closestHitFraction;
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RaycastHit h;
+        h.point = V(r.m_hitPointLocal);
+        h.normal = SafeNormalize(V(n));
+        h.collider = c;
+        h.triangleIndex = body ? -1 : index;
+        const float f = r.m_hitFraction;
+        for (size_t i = 0; i < hits.size(); ++i)
+            if (hits[i].collider == c) {
+                if (f < fractions[i]) {
+                    hits[i] = h;
+                    fractions[i] = f;
+                }
+                return m_closestHitFraction;
+            }
+        hits.push_back(h);
+        fractions.push_back(f);
+        return m_closestHitFraction;
+    }
+
+    uint32_t mask;
+    bool triggers;
+    std::vector<RaycastHit> hits;
+    std::vector<float> fractions;
+};
+
+std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                              uint32_t mask, QueryTriggerInteraction q) {
+    WorldImpl& w = Impl();
+    if (!detail::Finite(origin) || !detail::Finite(direction) || std::isnan(maxDistance) ||
+        !std::isfinite(radius)) {
+        log::Error(
+            "physics: refused a sphere cast with a non-finite origin, direction, length or "
+            "radius");
+        return {};
+    }
+    const float len = glm::length(direction);
+    if (len < kEpsilon || maxDistance <= 0 || radius < 0) return {};
+    w.Sync();
+    const Vec3 dir = direction / len;
+    btVector3 lo, hi;
+    w.broadphase.getBroadphaseAabb(lo, hi);
+    const Vec3 far = glm::max(glm::abs(V(lo) - origin), glm::abs(V(hi) - origin));
+    const float reach = std::min(maxDistance, glm::length(far) + radius + 1.0f);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    const btTransform from(btQuaternion::getIdentity(), Bt(origin));
+    const btTransform to(btQuaternion::getIdentity(), Bt(origin + dir * reach));
+    SweepHits cb(mask, w.HitsTriggers(q));
+    w.world.convexSweepTest(&sphere, from, to, cb, 0);
+    for (size_t i = 0; i < cb.hits.size(); ++i) cb.hits[i].distance = cb.fractions[i] * reach;
+    std::vector<RaycastHit> hits = std::move(cb.hits);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->instanceId() < b.collider->instanceId();
+    });
+    return hits;
+}
+
+struct OverlapHits final : btCollisionWorld::ContactResultCallback {
+    OverlapHits(const btCollisionObject& probe, uint32_t mask, bool triggers)
+        : probe(probe), mask(mask), triggers(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != &probe && (triggers || !WorldImpl::IsTrigger(o));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObjectWrapper* other = w0->getCollisionObject() == &probe ? w1 : w0;
+        const btCollisionObjectWrapper* child = other;
+        while (child->m_parent && child->m_parent->m_parent) child = child->m_parent;
+        const btCollisionObject* o = other->getCollisionObject();
+        Collider* c = WorldImpl::ColliderOf(
+            o, o->getUserIndex() == detail::kBodyObject && child->m_parent ? child->m_index : -1);
+        if (!c || !InMask(*c, mask) || (!triggers && c->isTrigger())) return 0;
+        if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+    const btCollisionObject& probe;
+    uint32_t mask;
+    bool triggers;
+    std::vector<Collider*> found;
+};
+
+}  // namespace
+
+namespace Physics {
+
+Vec3 gravity() { return Impl().gravity; }
+
+void SetGravity(Vec3 g) {
+    if (!detail::Finite(g)) {
+        log::Error("physics: refused a non-finite gravity");
+        return;
+    }
+    WorldImpl& w = Impl();
+    w.gravity = g;
+    w.world.setGravity(Bt(g));
+    for (Rigidbody* b : w.bodies) {
+        w.ApplyGravity(*b);
+        b->WakeUp();
+    }
+}
+
+bool queriesHitTriggers() { return Impl().queriesHitTriggers; }
+void SetQueriesHitTriggers(bool on) { Impl().queriesHitTriggers = on; }
+
+void IgnoreLayerCollision(int a, int b, bool ignore) {
+    WorldImpl& w = Impl();
+    CheckedLayer(a);
+    CheckedLayer(b);
+    const bool was = !w.LayersMeet(a, b);
+    if (was == ignore) return;
+    if (ignore) {
+        w.matrix[a] &= ~(1u << b);
+        w.matrix[b] &= ~(1u << a);
+    } else {
+        w.matrix[a] |= 1u << b;
+        w.matrix[b] |= 1u << a;
+    }
+    w.readdAll = true;
+}
+
+bool GetIgnoreLayerCollision(int a, int b) {
+    return !Impl().LayersMeet(CheckedLayer(a), CheckedLayer(b));
+}
+
+uint32_t GetLayerCollisionMask(int layer) { return Impl().matrix[CheckedLayer(layer)]; }
+
+void SyncTransforms() { Impl().Sync(); }
+
+bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t mask,
+             QueryTriggerInteraction q) {
+    auto hits = Cast(origin, direction, maxDistance, mask, q, true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+             QueryTriggerInteraction q) {
+    return !Cast(origin, direction, maxDistance, mask, q, true).empty();
+}
+
+std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                                   QueryTriggerInteraction q) {
+    return Cast(origin, direction, maxDistance, mask, q, false);
+}
+
+bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                uint32_t mask, QueryTriggerInteraction q) {
+    auto hits = Sweep(origin, radius, direction, maxDistance, mask, q);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                      uint32_t mask, QueryTriggerInteraction q) {
+    return Sweep(origin, radius, direction, maxDistance, mask, q);
+}
+
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask,
+                                     QueryTriggerInteraction q) {
+    WorldImpl& w = Impl();
+    if (!detail::Finite(center) || !std::isfinite(radius)) {
+        log::Error("physics: refused an overlap sphere with a non-finite centre or radius");
+        return {};
+    }
+    if (radius < 0) return {};
+    w.Sync();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(center)));
+    OverlapHits cb(probe, mask, w.HitsTriggers(q));
+    w.world.contactTest(&probe, cb);
+    std::sort(cb.found.begin(), cb.found.end(),
+              [](Collider* a, Collider* b) { return a->instanceId() < b->instanceId(); });
+    return cb.found;
+}
+
+}  // namespace Physics
+
+namespace LayerMask {
+
+void SetLayerName(int layer, std::string name) {
+    Impl().layerNames[CheckedLayer(layer)] = std::move(name);
+}
+
+std::string LayerToName(int layer) {
+    if (layer < 0 || layer > 31) return {};
+    return Impl().layerNames[layer];
+}
+
+int NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    const auto& names = Impl().layerNames;
+    for (int i = 0; i < 32; ++i)
+        if (names[i] == name) return i;
+    return -1;
+}
+
+uint32_t GetMask(std::initializer_list<std::string_view> names) {
+    uint32_t mask = 0;
+    for (std::string_view n : names)
+        if (int l = NameToLayer(n); l >= 0) mask |= 1u << l;
+    return mask;
+}
+
+}  // namespace LayerMask
+
+}  // namespace engine

@@ -1,0 +1,805 @@
+#include "engine/render/gl/backend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/render/skin_pose.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr const char* kUniformNames[] = {
+    "u_viewProj",     "u_outlineWidth", "u_bones",         "u_cameraPos", "u_skyTop",
+    "u_skyHorizon",   "u_skyGround",    "u_skyCurve",      "u_fog",       "u_linearOutput",
+    "u_color",        "u_mainTex",      "u_mainTexST",     "u_emission",  "u_fillPercent",
+    "u_fillColor",    "u_blendFactor",  "u_blinkColor",    "u_sunDir",    "u_sunColor",
+    "u_ramp",         "u_ambientSky",   "u_ambientGround", "u_rim",       "u_shadowMap",
+    "u_shadowMatrix", "u_shadowParams", "u_lightCount",    "u_lightPos",  "u_lightColor",
+    "u_lightSpot",    "u_invViewProj",  "u_source",        "u_weight",    "u_grade",
+    "u_tint"};
+
+constexpr int kMainUnit = 0, kShadowUnit = 1, kSourceUnit = 2;
+constexpr int kFloatsPerVertex = 12;
+
+GLuint CompileShader(GLenum type, const std::string& source, const char* what) {
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char logText[4096] = {};
+        glGetShaderInfoLog(s, sizeof logText, nullptr, logText);
+        glDeleteShader(s);
+        throw std::runtime_error(fmt::format("{} shader does not compile: {}", what, logText));
+    }
+    return s;
+}
+
+void SetColor3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+}  // namespace
+
+Backend::Backend() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!version) throw std::runtime_error("no GL context is current");
+    m_deviceName = fmt::format("{} ({})", version, renderer ? renderer : "?");
+    glGetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &m_white);
+    glBindTexture(GL_TEXTURE_2D, m_white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenBuffers(1, &m_instanceBuffer);
+    glGenVertexArrays(1, &m_emptyVao);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    EnsureShadowMap(16);
+}
+
+Backend::~Backend() {
+    for (auto& [id, m] : m_meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        GLuint b[] = {m.vbo, m.ibo, m.skin};
+        glDeleteBuffers(3, b);
+    }
+    for (auto& [id, t] : m_textures) glDeleteTextures(1, &t.id);
+    auto freeTarget = [](GpuTarget& t) {
+        glDeleteFramebuffers(1, &t.msaaFbo);
+        glDeleteFramebuffers(1, &t.resolveFbo);
+        GLuint rb[] = {t.colorRb, t.depthRb};
+        glDeleteRenderbuffers(2, rb);
+        glDeleteTextures(1, &t.texture);
+    };
+    for (auto& [id, t] : m_targets) freeTarget(t);
+    freeTarget(m_post);
+    for (auto& variants : m_programs)
+        for (ProgramInfo& p : variants)
+            if (p.id) glDeleteProgram(p.id);
+    glDeleteTextures(1, &m_white);
+    glDeleteTextures(1, &m_shadowTexture);
+    glDeleteFramebuffers(1, &m_shadowFbo);
+    glDeleteBuffers(1, &m_instanceBuffer);
+    glDeleteVertexArrays(1, &m_emptyVao);
+}
+
+Backend::ProgramInfo Backend::Compile(Program p, bool skinned) {
+    static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline", "sky", "post"};
+    const char* name = kNames[static_cast<int>(p)];
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, skinned), name);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, FragmentSource(p), name);
+    ProgramInfo info;
+    info.id = glCreateProgram();
+    glAttachShader(info.id, vs);
+    glAttachShader(info.id, fs);
+    glLinkProgram(info.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(info.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char logText[4096] = {};
+        glGetProgramInfoLog(info.id, sizeof logText, nullptr, logText);
+        throw std::runtime_error(fmt::format("{} program does not link: {}", name, logText));
+    }
+    for (int u = 0; u < kUniformCount; ++u)
+        info.loc[u] = glGetUniformLocation(info.id, kUniformNames[u]);
+    glUseProgram(info.id);
+    glUniform1i(info.loc[kMainTex], kMainUnit);
+    glUniform1i(info.loc[kShadowMap], kShadowUnit);
+    glUniform1i(info.loc[kSource], kSourceUnit);
+    return info;
+}
+
+Backend::ProgramInfo& Backend::Use(Program p, bool skinned) {
+    ProgramInfo& info = m_programs[static_cast<int>(p)][skinned ? 1 : 0];
+    if (!info.id) info = Compile(p, skinned);
+    glUseProgram(info.id);
+    if (info.viewSerial != m_viewSerial) {
+        SetViewUniforms(info);
+        info.viewSerial = m_viewSerial;
+        info.material = nullptr;
+    }
+    return info;
+}
+
+void Backend::SetViewUniforms(ProgramInfo& p) {
+    const auto& l = p.loc;
+    const Environment& env = *m_state.env;
+    glUniformMatrix4fv(l[kViewProj], 1, GL_FALSE, glm::value_ptr(m_state.viewProj));
+    glUniformMatrix4fv(l[kInvViewProj], 1, GL_FALSE, glm::value_ptr(m_state.invViewProj));
+    glUniform3fv(l[kCameraPos], 1, glm::value_ptr(m_state.cameraPos));
+    SetColor3(l[kSkyTop], env.skyTop);
+    SetColor3(l[kSkyHorizon], env.skyHorizon);
+    SetColor3(l[kSkyGround], env.skyGround);
+    glUniform1f(l[kSkyCurve], env.skyCurve);
+    glUniform4f(l[kFog], env.fogStart, env.fogEnd, env.fogDensity, env.fog ? 1.0f : 0.0f);
+    glUniform1f(l[kLinearOutput], m_state.linearOutput ? 1.0f : 0.0f);
+    const FrameLights& lights = *m_state.lights;
+    glUniform3fv(l[kSunDir], 1, glm::value_ptr(lights.towardsSun));
+    glUniform3fv(l[kSunColor], 1, glm::value_ptr(lights.hasSun ? lights.sunColor : Vec3(0)));
+    glUniform2f(l[kRamp], env.rampStart, env.rampEnd);
+    SetColor3(l[kAmbientSky], env.ambientSky);
+    SetColor3(l[kAmbientGround], env.ambientGround);
+    glUniform4f(l[kRim], env.rimColor.r * env.rimStrength, env.rimColor.g * env.rimStrength,
+                env.rimColor.b * env.rimStrength, env.rimPower);
+    glUniformMatrix4fv(l[kShadowMatrix], 1, GL_FALSE, glm::value_ptr(m_state.shadowMatrix));
+    glUniform4f(l[kShadowParams], env.shadowStrength, m_state.normalOffset, m_state.shadowTexel,
+                m_state.shadows ? 1.0f : 0.0f);
+    const int count = static_cast<int>(std::min<size_t>(lights.locals.size(), 4));
+    glUniform1i(l[kLightCount], count);
+    Vec4 pos[4]{}, color[4]{}, spot[4]{};
+    for (int i = 0; i < count; ++i) {
+        const LocalLight& ll = lights.locals[i];
+        pos[i] = Vec4(ll.position, ll.invRangeSquared);
+        color[i] = Vec4(ll.color, 1);
+        spot[i] = Vec4(ll.direction, ll.cosHalfAngle);
+    }
+    glUniform4fv(l[kLightPos], 4, glm::value_ptr(pos[0]));
+    glUniform4fv(l[kLightColor], 4, glm::value_ptr(color[0]));
+    glUniform4fv(l[kLightSpot], 4, glm::value_ptr(spot[0]));
+}
+
+void Backend::SetMaterialUniforms(ProgramInfo& p, const Material& m) {
+    if (p.material == &m) return;
+    p.material = &m;
+    const auto& l = p.loc;
+    glUniform4fv(l[kColor], 1, glm::value_ptr(m.color()));
+    const auto tex = m.GetTexture("_MainTex");
+    const Vec2 scale = m.GetTextureScale("_MainTex"), offset = m.GetTextureOffset("_MainTex");
+    glUniform4f(l[kMainTexST], scale.x, scale.y, offset.x, offset.y);
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, tex ? TextureFor(tex) : m_white);
+    if (m.shader() == ShaderKind::Toon) {
+        SetColor3(l[kEmission], m.GetColor("_EmissionColor"));
+        glUniform1f(l[kFillPercent], m.GetFloat("_FillPercent"));
+        glUniform4fv(l[kFillColor], 1, glm::value_ptr(m.GetColor("_FillColor")));
+        glUniform1f(l[kBlendFactor], Clamp01(m.GetFloat("_BlendFactor")));
+        glUniform4fv(l[kBlinkColor], 1, glm::value_ptr(m.GetColor("_BlinkColor")));
+    }
+}
+
+Backend::GpuMesh* Backend::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    GpuMesh& g = m_meshes[mesh->id()];
+    if (g.vao && g.version == mesh->version()) return g.valid ? &g : nullptr;
+    g.owner = mesh;
+    g.version = mesh->version();
+    const MeshData& d = mesh->data();
+    try {
+        d.Validate();
+    } catch (const std::exception& e) {
+        log::Error("mesh '{}' is not drawn: {}", mesh->name(), e.what());
+        g.valid = false;
+        if (!g.vao) glGenVertexArrays(1, &g.vao);
+        return nullptr;
+    }
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+    }
+    const size_t n = d.positions.size();
+    std::vector<float> v(n * kFloatsPerVertex);
+    for (size_t i = 0; i < n; ++i) {
+        float* o = &v[i * kFloatsPerVertex];
+        const Vec3 nrm = d.normals.empty() ? axis::kUp : d.normals[i];
+        const Color c = d.colors.empty() ? Color(1) : d.colors[i];
+        const Vec2 uv = d.uvs.empty() ? Vec2(0) : d.uvs[i];
+        const float vals[kFloatsPerVertex] = {d.positions[i].x,
+                                              d.positions[i].y,
+                                              d.positions[i].z,
+                                              nrm.x,
+                                              nrm.y,
+                                              nrm.z,
+                                              c.r,
+                                              c.g,
+                                              c.b,
+                                              c.a,
+                                              uv.x,
+                                              uv.y};
+        std::copy(std::begin(vals), std::end(vals), o);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(),
+                 GL_DYNAMIC_DRAW);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    auto at = [](int floats) {
+        return reinterpret_cast<const void*>(static_cast<uintptr_t>(floats * sizeof(float)));
+    };
+    glEnableVertexAttribArray(attr::kPosition);
+    glVertexAttribPointer(attr::kPosition, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    glEnableVertexAttribArray(attr::kNormal);
+    glVertexAttribPointer(attr::kNormal, 3, GL_FLOAT, GL_FALSE, stride, at(3));
+    glEnableVertexAttribArray(attr::kColor);
+    glVertexAttribPointer(attr::kColor, 4, GL_FLOAT, GL_FALSE, stride, at(6));
+    glEnableVertexAttribArray(attr::kUv);
+    glVertexAttribPointer(attr::kUv, 2, GL_FLOAT, GL_FALSE, stride, at(10));
+    if (!d.boneIndices.empty()) {
+        if (!g.skin) glGenBuffers(1, &g.skin);
+        struct Skin {
+            glm::u8vec4 index;
+            Vec4 weight;
+        };
+        std::vector<Skin> s(n);
+        for (size_t i = 0; i < n; ++i) {
+            s[i].index = d.boneIndices[i];
+            s[i].weight = d.boneWeights.empty() ? Vec4(1, 0, 0, 0) : d.boneWeights[i];
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, g.skin);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.size() * sizeof(Skin)), s.data(),
+                     GL_DYNAMIC_DRAW);
+        glEnableVertexAttribArray(attr::kBoneIndex);
+        glVertexAttribPointer(attr::kBoneIndex, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Skin),
+                              nullptr);
+        glEnableVertexAttribArray(attr::kBoneWeight);
+        glVertexAttribPointer(attr::kBoneWeight, 4, GL_FLOAT, GL_FALSE, sizeof(Skin),
+                              reinterpret_cast<const void*>(offsetof(Skin, weight)));
+    } else {
+        glDisableVertexAttribArray(attr::kBoneIndex);
+        glDisableVertexAttribArray(attr::kBoneWeight);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                 GL_DYNAMIC_DRAW);
+    for (int i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(attr::kModel0 + i);
+        glVertexAttribDivisor(attr::kModel0 + i, 1);
+    }
+    glBindVertexArray(0);
+    g.valid = true;
+    return &g;
+}
+
+GLuint Backend::TextureFor(const std::shared_ptr<Texture>& t) {
+    if (t->renderTarget()) {
+        auto it = m_targets.find(t->id());
+        return it == m_targets.end() ? m_white : it->second.texture;
+    }
+    GpuTexture& g = m_textures[t->id()];
+    if (g.id && g.version == t->version()) return g.id;
+    if (!g.id) glGenTextures(1, &g.id);
+    g.owner = t;
+    g.version = t->version();
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, t->srgb() ? GL_SRGB8_ALPHA8 : GL_RGBA8, t->width(), t->height(),
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, t->image().rgba.data());
+    const bool linear = t->filter == FilterMode::Bilinear;
+    if (t->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    t->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
+                               : (linear ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = t->wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return g.id;
+}
+
+Backend::GpuTarget& Backend::TargetFor(const std::shared_ptr<RenderTexture>& rt) {
+    GpuTarget& t = m_targets[rt->id()];
+    const int samples = std::clamp(rt->samples(), 1, std::max(m_maxSamples, 1));
+    if (t.msaaFbo && t.width == rt->width() && t.height == rt->height() && t.samples == samples)
+        return t;
+    if (!t.msaaFbo) {
+        glGenFramebuffers(1, &t.msaaFbo);
+        glGenFramebuffers(1, &t.resolveFbo);
+        glGenRenderbuffers(1, &t.colorRb);
+        glGenRenderbuffers(1, &t.depthRb);
+        glGenTextures(1, &t.texture);
+    }
+    t.owner = rt;
+    t.width = rt->width();
+    t.height = rt->height();
+    t.samples = samples;
+    glBindRenderbuffer(GL_RENDERBUFFER, t.colorRb);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_SRGB8_ALPHA8, t.width, t.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthRb);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, t.width,
+                                     t.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.msaaFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colorRb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthRb);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log::Error("render texture {}x{} is not complete", t.width, t.height);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return t;
+}
+
+void Backend::EnsureShadowMap(int resolution) {
+    if (m_shadowTexture && m_shadowResolution == resolution) return;
+    if (!m_shadowTexture) {
+        glGenTextures(1, &m_shadowTexture);
+        glGenFramebuffers(1, &m_shadowFbo);
+    }
+    m_shadowResolution = resolution;
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Backend::EnsurePostTarget(IVec2 size) {
+    if (m_post.msaaFbo && m_post.width == size.x && m_post.height == size.y) return;
+    // The post target is ours alone: built like a render texture's, then kept aside.
+    auto rt = std::make_shared<RenderTexture>(size.x, size.y, 4);
+    GpuTarget old = m_post;
+    m_post = TargetFor(rt);
+    m_targets.erase(rt->id());
+    glDeleteFramebuffers(1, &old.msaaFbo);
+    glDeleteFramebuffers(1, &old.resolveFbo);
+    GLuint rb[] = {old.colorRb, old.depthRb};
+    glDeleteRenderbuffers(2, rb);
+    glDeleteTextures(1, &old.texture);
+}
+
+void Backend::BeginFrame(IVec2 screen) {
+    m_screen = screen;
+    ++m_frame;
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CW);  // the world is left-handed: clockwise faces the viewer
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Backend::ClearScreen(Color c) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_screen.x, m_screen.y);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Backend::EndFrame() {
+    if ((m_frame % 60) == 0) CollectGarbage();
+    const GLenum e = glGetError();
+    if (e != GL_NO_ERROR) log::Warning("GL error 0x{:x} while drawing a frame", e);
+}
+
+void Backend::CollectGarbage() {
+    std::erase_if(m_meshes, [](auto& kv) {
+        const GpuMesh& m = kv.second;
+        if (!m.owner.expired()) return false;
+        glDeleteVertexArrays(1, &m.vao);
+        GLuint b[] = {m.vbo, m.ibo, m.skin};
+        glDeleteBuffers(3, b);
+        return true;
+    });
+    std::erase_if(m_textures, [](auto& kv) {
+        if (!kv.second.owner.expired()) return false;
+        glDeleteTextures(1, &kv.second.id);
+        return true;
+    });
+    std::erase_if(m_targets, [](auto& kv) {
+        const GpuTarget& t = kv.second;
+        if (!t.owner.expired()) return false;
+        glDeleteFramebuffers(1, &t.msaaFbo);
+        glDeleteFramebuffers(1, &t.resolveFbo);
+        GLuint rb[] = {t.colorRb, t.depthRb};
+        glDeleteRenderbuffers(2, rb);
+        glDeleteTextures(1, &t.texture);
+        return true;
+    });
+}
+
+namespace {
+
+bool Skinned(const DrawItem& d) { return !d.bones.empty() && d.mesh->skinned(); }
+
+Program ProgramOf(const Material& m) {
+    return m.shader() == ShaderKind::Unlit ? Program::Unlit : Program::Toon;
+}
+
+// Same mesh range, same material, no bones: one instanced draw.
+bool Batches(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && !Skinned(a) &&
+           !Skinned(b);
+}
+
+}  // namespace
+
+void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
+                            const FrameLights& lights, const Environment& env, DrawStats& stats) {
+    m_state.shadows = false;
+    if (!env.shadows || !lights.hasSun || !lights.sunShadows) return;
+    EnsureShadowMap(std::clamp(env.shadowResolution, 256, 4096));
+
+    // A sphere around the slice of the view that gets shadows, the light looking at it.
+    const float d = std::min(env.shadowDistance, view.farClip);
+    const float halfH = std::tan(view.fieldOfView * 0.5f * kDeg2Rad) * d;
+    const float k = halfH * halfH * (1 + view.aspect * view.aspect);
+    const float along = std::min((d * d + k) / (2 * d), d);
+    const float radius = std::sqrt((d - along) * (d - along) + k);
+    const Vec3 center = view.position + view.forward * along;
+    const Vec3 travel = -lights.towardsSun;
+    const Quat rot = LookRotation(travel, std::abs(travel.y) > 0.99f ? axis::kForward : axis::kUp);
+    const float reach = radius + 60;  // metres behind the sphere that casters may stand
+    const Mat4 lightView = glm::inverse(Trs(Vec3(0), rot, Vec3(1)));
+    // Snap the centre to whole texels so that shadows don't shimmer as the camera moves.
+    const float texel = 2 * radius / static_cast<float>(m_shadowResolution);
+    Vec3 lc = Vec3(lightView * Vec4(center, 1));
+    lc.x = std::floor(lc.x / texel) * texel;
+    lc.y = std::floor(lc.y / texel) * texel;
+    const Mat4 proj = glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
+                                 lc.z - reach, lc.z + radius);
+    const Mat4 lightVP = proj * lightView;
+    const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    m_state.shadowMatrix = bias * lightVP;
+    m_state.shadowTexel = 1.0f / static_cast<float>(m_shadowResolution);
+    m_state.normalOffset = texel * 1.5f;
+    m_state.shadows = true;
+
+    const Frustum frustum(lightVP);
+    m_commands.clear();
+    m_instances.clear();
+    std::vector<const DrawItem*> casters;
+    for (const DrawItem& it : items)
+        if (it.castShadows && it.material->blend != BlendMode::Additive &&
+            it.material->color().a >= 0.5f && frustum.Intersects(it.bounds))
+            casters.push_back(&it);
+    std::stable_sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->mesh->id() != b->mesh->id()) return a->mesh->id() < b->mesh->id();
+        return a->subMesh < b->subMesh;
+    });
+    for (size_t i = 0; i < casters.size();) {
+        size_t j = i + 1;
+        // Depth needs no material: any instances of one mesh range batch together.
+        while (j < casters.size() && casters[j]->mesh == casters[i]->mesh &&
+               casters[j]->subMesh == casters[i]->subMesh && !Skinned(*casters[i]) &&
+               !Skinned(*casters[j]))
+            ++j;
+        m_commands.push_back({Pass::Shadow, Program::Depth, casters[i],
+                              static_cast<int>(m_instances.size()), static_cast<int>(j - i)});
+        for (size_t k2 = i; k2 < j; ++k2) m_instances.push_back({casters[k2]->model, Vec4(0)});
+        i = j;
+    }
+
+    ++m_viewSerial;
+    const Mat4 savedVP = m_state.viewProj;
+    m_state.viewProj = lightVP;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+    glViewport(0, 0, m_shadowResolution, m_shadowResolution);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    Execute(m_commands, m_instances, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    m_state.viewProj = savedVP;
+}
+
+void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
+                         const FrameLights& lights, const Environment& env, DrawStats& stats) {
+    m_state.env = &env;
+    m_state.lights = &lights;
+    m_state.viewProj = view.proj * view.view;
+    m_state.invViewProj = glm::inverse(m_state.viewProj);
+    m_state.cameraPos = view.position;
+    RenderShadows(view, items, lights, env, stats);
+
+    // Where this view draws: a render texture, the post target, or the screen.
+    const bool post = !view.target && view.post.weight > 0;
+    GLuint fbo = 0;
+    if (view.target) {
+        fbo = TargetFor(view.target).msaaFbo;
+    } else if (post) {
+        EnsurePostTarget(m_screen);
+        fbo = m_post.msaaFbo;
+    }
+    m_state.linearOutput = fbo != 0;
+    ++m_viewSerial;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLbitfield clear = 0;
+    if (view.clear != CameraClear::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+    if (view.clear == CameraClear::SolidColor) {
+        Color c = view.background;
+        if (!m_state.linearOutput)
+            for (int i = 0; i < 3; ++i)
+                c[i] =
+                    c[i] <= 0.0031308f ? c[i] * 12.92f : 1.055f * std::pow(c[i], 1 / 2.4f) - 0.055f;
+        glClearColor(c.r, c.g, c.b, c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
+
+    // Cull, then order: opaque by state so that equal draws sit together, transparent far to near.
+    const Frustum frustum(m_state.viewProj);
+    std::vector<const DrawItem*> opaque, blended;
+    for (const DrawItem& it : items) {
+        if (!frustum.Intersects(it.bounds)) {
+            ++stats.culledRenderers;
+            continue;
+        }
+        ++stats.visibleRenderers;
+        (it.material->blend == BlendMode::Opaque ? opaque : blended).push_back(&it);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
+        const Material &ma = *a->material, &mb = *b->material;
+        if (ma.sortOrder != mb.sortOrder) return ma.sortOrder < mb.sortOrder;
+        if (ma.shader() != mb.shader()) return ma.shader() < mb.shader();
+        if (Skinned(*a) != Skinned(*b)) return Skinned(*b);
+        if (ma.id() != mb.id()) return ma.id() < mb.id();
+        if (a->mesh->id() != b->mesh->id()) return a->mesh->id() < b->mesh->id();
+        return a->subMesh < b->subMesh;
+    });
+    auto viewDepth = [&](const DrawItem* d) {
+        return glm::dot(d->bounds.center() - view.position, view.forward);
+    };
+    std::stable_sort(blended.begin(), blended.end(), [&](const DrawItem* a, const DrawItem* b) {
+        if (a->material->sortOrder != b->material->sortOrder)
+            return a->material->sortOrder < b->material->sortOrder;
+        return viewDepth(a) > viewDepth(b);
+    });
+
+    m_commands.clear();
+    m_instances.clear();
+    auto instance = [](const DrawItem& d) {
+        return Instance{d.model, Vec4(d.bounds.min.y, d.bounds.max.y, d.receiveShadows ? 1 : 0, 0)};
+    };
+    for (size_t i = 0; i < opaque.size();) {
+        size_t j = i + 1;
+        while (j < opaque.size() && Batches(*opaque[i], *opaque[j])) ++j;
+        m_commands.push_back({Pass::Opaque, ProgramOf(*opaque[i]->material), opaque[i],
+                              static_cast<int>(m_instances.size()), static_cast<int>(j - i)});
+        for (size_t k = i; k < j; ++k) m_instances.push_back(instance(*opaque[k]));
+        i = j;
+    }
+    for (const DrawItem* d : opaque)
+        if (d->outlineWidth > 0) {
+            m_commands.push_back(
+                {Pass::Outline, Program::Outline, d, static_cast<int>(m_instances.size()), 1});
+            m_instances.push_back(instance(*d));
+        }
+    const size_t skyAt = m_commands.size();
+    for (const DrawItem* d : blended) {
+        const int at = static_cast<int>(m_instances.size());
+        m_instances.push_back(instance(*d));
+        if (d->material->blend == BlendMode::Transparent) {
+            m_commands.push_back({Pass::DepthPrepass, ProgramOf(*d->material), d, at, 1});
+            m_commands.push_back({Pass::Transparent, ProgramOf(*d->material), d, at, 1});
+        } else {
+            m_commands.push_back({Pass::Additive, ProgramOf(*d->material), d, at, 1});
+        }
+    }
+
+    std::vector<Command> first(m_commands.begin(), m_commands.begin() + static_cast<long>(skyAt));
+    std::vector<Command> rest(m_commands.begin() + static_cast<long>(skyAt), m_commands.end());
+    // Opaque and outlines, then the sky where nothing was drawn, then what blends over both.
+    Execute(first, m_instances, stats);
+    if (view.clear == CameraClear::Sky) DrawSky(view);
+    Execute(rest, m_instances, stats);
+
+    if (view.target) {
+        GpuTarget& t = TargetFor(view.target);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, t.msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.resolveFbo);
+        glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else if (post) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_post.msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_post.resolveFbo);
+        glBlitFramebuffer(0, 0, m_post.width, m_post.height, 0, 0, m_post.width, m_post.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        DrawPost(view, m_post.texture);
+        ++stats.drawCalls;
+        stats.triangles += 1;
+    }
+}
+
+void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& instances,
+                      DrawStats& stats) {
+    if (commands.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    const size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > m_instanceCapacity) {
+        m_instanceCapacity = std::max(bytes, m_instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instanceCapacity), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+
+    for (const Command& c : commands) {
+        const DrawItem& item = *c.item;
+        GpuMesh* mesh = Upload(item.mesh);
+        if (!mesh) continue;
+        const bool skinned = Skinned(item);
+        ProgramInfo& p = Use(c.program, skinned);
+        const Material& m = *item.material;
+        switch (c.pass) {
+            case Pass::Shadow:
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::Opaque:
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::Outline:
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::DepthPrepass:
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::Transparent:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::Additive:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                glDepthMask(GL_FALSE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+        }
+        if (c.pass == Pass::Outline) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+            glUniform1f(p.loc[kOutlineWidth], item.outlineWidth);
+            glUniform4fv(p.loc[kColor], 1, glm::value_ptr(item.outlineColor));
+            p.material = nullptr;
+        } else {
+            if (m.cull == CullMode::Back) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            if (c.pass != Pass::Shadow) SetMaterialUniforms(p, m);
+        }
+        if (skinned) {
+            const int n =
+                static_cast<int>(std::min<size_t>(item.bones.size(), SkinPose::kMaxBones));
+            glUniformMatrix4fv(p.loc[kBones], n, GL_FALSE, glm::value_ptr(item.bones[0]));
+        }
+        glBindVertexArray(mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+        const size_t base = static_cast<size_t>(c.first) * sizeof(Instance);
+        for (int i = 0; i < 4; ++i)
+            glVertexAttribPointer(attr::kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<const void*>(base + i * sizeof(Vec4)));
+        glVertexAttribPointer(attr::kData, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offsetof(Instance, data)));
+        const SubMesh range = item.mesh->data().subMesh(item.subMesh);
+        if (range.indexCount == 0) continue;
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(range.indexStart) * 4), c.count);
+        ++stats.drawCalls;
+        if (c.count > 1) ++stats.instancedDraws;
+        stats.triangles += static_cast<int>(range.indexCount / 3) * c.count;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Backend::DrawSky(const ViewSetup&) {
+    Use(Program::Sky, false);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void Backend::DrawPost(const ViewSetup& view, GLuint source) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
+    ProgramInfo& p = Use(Program::Post, false);
+    glUniform1f(p.loc[kWeight], Clamp01(view.post.weight));
+    glUniform4f(p.loc[kGrade], view.post.saturation, view.post.contrast, view.post.vignette, 0);
+    glUniform3fv(p.loc[kTint], 1, glm::value_ptr(view.post.tint));
+    glActiveTexture(GL_TEXTURE0 + kSourceUnit);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+}
+
+std::optional<Image> Backend::ReadScreen(IVec2 size) {
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image img(size.x, size.y);
+    std::vector<uint8_t> rows(img.rgba.size());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const size_t stride = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&rows[(size.y - 1 - y) * stride], stride, &img.rgba[y * stride]);
+    return img;
+}
+
+std::optional<Image> Backend::ReadTarget(const RenderTexture& target) {
+    auto it = m_targets.find(target.id());
+    if (it == m_targets.end()) return std::nullopt;
+    glBindFramebuffer(GL_FRAMEBUFFER, it->second.resolveFbo);
+    const int w = it->second.width, h = it->second.height;
+    Image img(w, h);
+    std::vector<uint8_t> rows(img.rgba.size());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&rows[(h - 1 - y) * stride], stride, &img.rgba[y * stride]);
+    return img;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,199 @@
+// The OpenGL ES 3.0 side of the renderer: GPU copies of meshes, textures and targets, the shader
+// family, and the passes of one camera's view (sun shadows, opaque with instancing, outlines,
+// sky, transparent, post). Included only by the renderer's sources.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_item.h"
+#include "engine/render/environment.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+
+namespace engine::gl {
+
+struct LocalLight {
+    Vec3 position;
+    float invRangeSquared;
+    Vec3 color;
+    Vec3 direction;
+    float cosHalfAngle;  // -2 for a point light
+};
+
+struct FrameLights {
+    bool hasSun = false;
+    Vec3 towardsSun{0, 1, 0};
+    Vec3 sunColor{0};
+    bool sunShadows = false;
+    std::vector<LocalLight> locals;  // at most four
+};
+
+// A full-screen effect over a screen camera's image.
+struct PostSettings {
+    float weight = 0;  // 0 leaves the image alone
+    float saturation = 1, contrast = 1, vignette = 0;
+    Vec3 tint{1};
+};
+
+struct ViewSetup {
+    Mat4 view{1}, proj{1};
+    Vec3 position{0}, forward{0, 0, 1};
+    float fieldOfView = 60, aspect = 1, nearClip = 0.3f, farClip = 500;
+    glm::ivec4 viewport{0};
+    CameraClear clear = CameraClear::Sky;
+    Color background{0};
+    std::shared_ptr<RenderTexture> target;  // null: the screen
+    PostSettings post;
+};
+
+class Backend {
+public:
+    Backend();
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    const std::string& deviceName() const { return m_deviceName; }
+
+    void BeginFrame(IVec2 screen);
+    // Items are every candidate of this camera: culled here for the view and for the shadow.
+    void RenderView(const ViewSetup& view, std::vector<DrawItem>& items, const FrameLights& lights,
+                    const Environment& env, DrawStats& stats);
+    void ClearScreen(Color color);
+    void EndFrame();
+
+    std::optional<Image> ReadScreen(IVec2 size);
+    std::optional<Image> ReadTarget(const RenderTexture& target);
+
+private:
+    enum class Pass { Opaque, Outline, DepthPrepass, Transparent, Additive, Shadow };
+    enum U {
+        kViewProj,
+        kOutlineWidth,
+        kBones,
+        kCameraPos,
+        kSkyTop,
+        kSkyHorizon,
+        kSkyGround,
+        kSkyCurve,
+        kFog,
+        kLinearOutput,
+        kColor,
+        kMainTex,
+        kMainTexST,
+        kEmission,
+        kFillPercent,
+        kFillColor,
+        kBlendFactor,
+        kBlinkColor,
+        kSunDir,
+        kSunColor,
+        kRamp,
+        kAmbientSky,
+        kAmbientGround,
+        kRim,
+        kShadowMap,
+        kShadowMatrix,
+        kShadowParams,
+        kLightCount,
+        kLightPos,
+        kLightColor,
+        kLightSpot,
+        kInvViewProj,
+        kSource,
+        kWeight,
+        kGrade,
+        kTint,
+        kUniformCount
+    };
+    struct ProgramInfo {
+        GLuint id = 0;
+        std::array<GLint, kUniformCount> loc{};
+        uint64_t viewSerial = 0;
+        const Material* material = nullptr;
+    };
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0, skin = 0;
+        uint64_t version = 0;
+        std::weak_ptr<const Mesh> owner;
+        bool valid = false;
+    };
+    struct GpuTexture {
+        GLuint id = 0;
+        uint64_t version = 0;
+        std::weak_ptr<const Texture> owner;
+    };
+    struct GpuTarget {
+        GLuint msaaFbo = 0, colorRb = 0, depthRb = 0, resolveFbo = 0, texture = 0;
+        int width = 0, height = 0, samples = 0;
+        std::weak_ptr<const RenderTexture> owner;
+    };
+    struct Instance {
+        Mat4 model;
+        Vec4 data;
+    };
+    struct Command {
+        Pass pass;
+        Program program;
+        const DrawItem* item;
+        int first, count;
+    };
+
+    ProgramInfo& Use(Program p, bool skinned);
+    ProgramInfo Compile(Program p, bool skinned);
+    void SetViewUniforms(ProgramInfo& p);
+    void SetMaterialUniforms(ProgramInfo& p, const Material& m);
+    GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    GLuint TextureFor(const std::shared_ptr<Texture>& t);
+    GpuTarget& TargetFor(const std::shared_ptr<RenderTexture>& t);
+    void EnsureShadowMap(int resolution);
+    void EnsurePostTarget(IVec2 size);
+    void RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
+                       const FrameLights& lights, const Environment& env, DrawStats& stats);
+    void Execute(std::vector<Command>& commands, std::vector<Instance>& instances,
+                 DrawStats& stats);
+    void DrawSky(const ViewSetup& view);
+    void DrawPost(const ViewSetup& view, GLuint source);
+    void CollectGarbage();
+
+    std::string m_deviceName;
+    std::array<std::array<ProgramInfo, 2>, static_cast<int>(Program::Count)> m_programs{};
+    std::unordered_map<uint64_t, GpuMesh> m_meshes;
+    std::unordered_map<uint64_t, GpuTexture> m_textures;
+    std::unordered_map<uint64_t, GpuTarget> m_targets;
+    GLuint m_white = 0;
+    GLuint m_instanceBuffer = 0;
+    size_t m_instanceCapacity = 0;
+    GLuint m_emptyVao = 0;
+    GLuint m_shadowFbo = 0, m_shadowTexture = 0;
+    int m_shadowResolution = 0;
+    GpuTarget m_post;  // the screen camera's image when a post effect runs
+    IVec2 m_screen{0};
+    int m_maxSamples = 1;
+    uint64_t m_viewSerial = 0;
+
+    // What the current view sets in every program.
+    struct ViewState {
+        Mat4 viewProj{1}, invViewProj{1}, shadowMatrix{1};
+        Vec3 cameraPos{0};
+        bool linearOutput = false;
+        bool shadows = false;
+        float shadowTexel = 0, normalOffset = 0;
+        const FrameLights* lights = nullptr;
+        const Environment* env = nullptr;
+    } m_state;
+    std::vector<Command> m_commands;
+    std::vector<Instance> m_instances;
+    uint64_t m_frame = 0;
+};
+
+}  // namespace engine::gl

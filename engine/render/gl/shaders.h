@@ -1,0 +1,20 @@
+// GLSL ES 3.00 sources of the renderer's one shader family.
+#pragma once
+
+#include <string>
+
+namespace engine::gl {
+
+enum class Program { Toon, Unlit, Depth, Outline, Sky, Post, Count };
+
+// The vertex and fragment sources of a program, skinned or not.
+std::string VertexSource(Program p, bool skinned);
+std::string FragmentSource(Program p);
+
+// Vertex attribute locations shared by every mesh program.
+namespace attr {
+inline constexpr int kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kBoneIndex = 4,
+                     kBoneWeight = 5, kModel0 = 6, kData = 10;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,109 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/ui/batcher.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/font.h"
+#include "engine/ui/layout_step.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine) : m_engine(engine), m_events(*this) {
+    m_layoutSystem =
+        engine.AddSystem(Phase::Late, order::kUiLayout, "ui layout", [this] { UpdateLayout(); });
+}
+
+UiSystem::~UiSystem() { m_engine.RemoveSystem(m_layoutSystem); }
+
+UiSystem& UiSystem::Current() { return Engine::Current().Module<UiSystem>(); }
+
+void UiSystem::SetScreen(IVec2 pixels, std::optional<Rect> safeAreaPixels) {
+    m_pixels = glm::max(pixels, IVec2{1});
+    m_safePixels = safeAreaPixels;
+    FitCanvases();
+    UpdateLayout();
+}
+
+Vec2 UiSystem::screenSize() const {
+    return {kScreenHeight * static_cast<float>(m_pixels.x) / static_cast<float>(m_pixels.y),
+            kScreenHeight};
+}
+
+float UiSystem::pixelScale() const { return static_cast<float>(m_pixels.y) / kScreenHeight; }
+
+Rect UiSystem::safeArea() const {
+    const Rect screen{{0, 0}, screenSize()};
+    if (!m_safePixels) return screen;
+    const float k = 1.0f / pixelScale();
+    return Rect{m_safePixels->min * k, m_safePixels->max * k}.Intersect(screen);
+}
+
+FontLibrary& UiSystem::fonts() {
+    if (!m_fonts) m_fonts = std::make_unique<FontLibrary>(m_textures);
+    return *m_fonts;
+}
+
+uint64_t UiSystem::AddCanvas(Canvas& canvas) {
+    std::erase_if(m_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+    m_canvases.emplace_back(&canvas);
+    canvas.FitScreen(screenSize());
+    return m_nextRegistration++;
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(m_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::screenCanvases() const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : m_canvases)
+        if (Canvas* canvas = c.Get(); canvas && canvas->screenSpace()) out.push_back(canvas);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->_sortOrder != b->_sortOrder) return a->_sortOrder < b->_sortOrder;
+        return a->registration() < b->registration();
+    });
+    return out;
+}
+
+std::vector<Canvas*> UiSystem::worldCanvases() const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : m_canvases)
+        if (Canvas* canvas = c.Get(); canvas && !canvas->screenSpace()) out.push_back(canvas);
+    return out;
+}
+
+void UiSystem::FitCanvases() {
+    for (const Ref<Canvas>& c : m_canvases)
+        if (Canvas* canvas = c.Get()) canvas->FitScreen(screenSize());
+}
+
+void UiSystem::UpdateLayout() {
+    FitCanvases();
+    std::vector<Canvas*> all = worldCanvases();
+    for (Canvas* c : screenCanvases()) all.push_back(c);
+    for (Canvas* canvas : all) {
+        WalkCanvas(*canvas, [](GameObject& object, const ElementState&) {
+            // Gathered first: a step may add components (a rectangle) as it runs.
+            std::vector<Ref<Component>> steps;
+            for (const auto& c : object.components())
+                if (c->isActiveAndEnabled() && dynamic_cast<LayoutStep*>(c.get()))
+                    steps.emplace_back(c.get());
+            for (const Ref<Component>& c : steps)
+                if (Component* live = c.Get())
+                    object.world().Call(*live, "ApplyLayout",
+                                        [&] { dynamic_cast<LayoutStep&>(*live).ApplyLayout(); });
+            if (auto* r = object.GetComponent<RectTransform>()) r->SyncTransform();
+        });
+    }
+}
+
+std::vector<UiDrawList> UiSystem::BuildDrawLists() {
+    std::vector<UiDrawList> lists;
+    for (Canvas* c : worldCanvases()) lists.push_back(BuildDrawList(*c, 1.0f));
+    for (Canvas* c : screenCanvases()) lists.push_back(BuildDrawList(*c, pixelScale()));
+    return lists;
+}
+
+}  // namespace engine

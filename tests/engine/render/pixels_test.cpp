@@ -1,0 +1,176 @@
+// Real pixels through the offscreen driver: what the toon shader family must show.
+#include <gtest/gtest.h>
+
+#include "engine/render/material.h"
+#include "support/render_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using Pixels = RenderTest;
+
+std::shared_ptr<Mesh> Cube() { return Mesh::Make(kit::BevelledBox(Vec3(1), 0, Color(1)), "Cube"); }
+
+float Luma(glm::u8vec4 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+TEST_F(Pixels, NearerSurfaceHidesFartherWhateverTheOrderOfCreation) {
+    AddCamera(Vec3(0, 0, -5), Vec3(0));
+    // Created near first and far first, in turn: the near one shows both times.
+    for (bool nearFirst : {true, false}) {
+        auto red = Material::Unlit(Color(1, 0, 0, 1)), blue = Material::Unlit(Color(0, 0, 1, 1));
+        MeshRenderer* a = nullptr;
+        MeshRenderer* b = nullptr;
+        if (nearFirst) {
+            a = &AddMesh("Near", Cube(), red, Vec3(0, 0, 0));
+            b = &AddMesh("Far", Cube(), blue, Vec3(0, 0, 2), Vec3(3));
+        } else {
+            b = &AddMesh("Far", Cube(), blue, Vec3(0, 0, 2), Vec3(3));
+            a = &AddMesh("Near", Cube(), red, Vec3(0, 0, 0));
+        }
+        const Image img = Shot();
+        const glm::u8vec4 center = img.At(80, 60), side = img.At(80 + 20, 60);
+        EXPECT_GT(center.r, 200) << "near first: " << nearFirst;
+        EXPECT_LT(center.b, 30) << "near first: " << nearFirst;
+        EXPECT_GT(side.b, 200) << "the far box shows beside the near one; near first: "
+                               << nearFirst;
+        world().DestroyImmediate(a->gameObject());
+        world().DestroyImmediate(b->gameObject());
+    }
+}
+
+TEST_F(Pixels, CubeCastsShadowOnFloor) {
+    AddCamera(Vec3(0, 9, -9), Vec3(0));
+    // Straight down and slanting, as a set's sun is: the shadow lands where the light says.
+    for (Vec3 sunAngles : {Vec3(90, 0, 0), Vec3(52, -35, 0)}) {
+        Light& sun = AddSun(sunAngles);
+        auto white = Material::Toon(Color(1));
+        MeshRenderer& floor =
+            AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(30), Color(1))), white, Vec3(0));
+        MeshRenderer& cube = AddMesh("Cube", Cube(), white, Vec3(3, 1.5f, 0));
+        const Vec3 travel = sun.transform().forward();
+        const Vec3 shadowAt = Vec3(3, 1.5f, 0) + travel * (1.5f / -travel.y);
+        Camera& cam = *Camera::main();
+        auto luma = [&](const Image& img, Vec3 world) {
+            const Vec3 s = cam.WorldToScreenPoint(world);
+            return Luma(img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y)));
+        };
+        const Image img = Shot();
+        const float shaded = luma(img, shadowAt), lit = luma(img, Vec3(-3, 0, 0));
+        EXPECT_LT(shaded + 25, lit)
+            << "sun " << sunAngles.x << ": shadow " << shaded << ", lit " << lit;
+
+        // With the cube gone, the same spot is as bright as open floor.
+        cube.gameObject().SetActive(false);
+        EXPECT_NEAR(luma(Shot(), shadowAt), lit, 6) << "sun " << sunAngles.x;
+        world().DestroyImmediate(cube.gameObject());
+        world().DestroyImmediate(floor.gameObject());
+        world().DestroyImmediate(sun.gameObject());
+    }
+}
+
+TEST_F(Pixels, TransparentObjectFadesAsAWhole) {
+    AddCamera(Vec3(0, 0, -5), Vec3(0));
+    AddMesh("Back", Cube(), Material::Unlit(Color(0, 1, 0, 1)), Vec3(0, 0, 3), Vec3(4));
+    // One object of two boxes, one behind the other: fading it must show only its front one.
+    const MeshData box = kit::BevelledBox(Vec3(1), 0, Color(1));
+    const MeshPiece pieces[] = {{&box, glm::translate(Mat4(1), Vec3(0, 0, -0.6f))},
+                                {&box, Mat4(1)}};
+    auto ghost = Material::Unlit(Color(1, 0, 0, 0.5f));
+    ghost->blend = BlendMode::Transparent;
+    MeshRenderer& r = AddMesh("Ghost", Mesh::Make(Merge(pieces)), ghost, Vec3(0));
+    const glm::u8vec4 half = Shot().At(80, 60);
+    // One layer of half red over green shows both equally; a second layer would make it
+    // (191, 64, 0).
+    EXPECT_NEAR(half.r, 128, 12);
+    EXPECT_NEAR(half.g, 128, 12);
+
+    r.material().SetColor(Color(1, 0, 0, 1));
+    r.material().blend = BlendMode::Opaque;
+    const glm::u8vec4 solid = Shot().At(80, 60);
+    EXPECT_GT(solid.r, 240);
+    EXPECT_LT(solid.g, 10);
+}
+
+TEST_F(Pixels, FillColoursTheRendererBelowItsHeight) {
+    AddCamera(Vec3(0, 0, -5), Vec3(0));
+    auto toon = Material::Toon(Color(1, 0, 0, 1));
+    toon->SetFloat("_FillPercent", 0.25f);
+    toon->SetColor("_FillColor", Color(0, 1, 0, 1));
+    AddSun(Vec3(0, 0, 0));  // shining along +z, at the camera's side of the box
+    MeshRenderer& tower = AddMesh("Tower", Cube(), toon, Vec3(0), Vec3(1, 2, 1));
+    Camera& cam = *Camera::main();
+    auto pixel = [&](const Image& img, float y) {
+        const Vec3 s = cam.WorldToScreenPoint(Vec3(0, y, -0.5f));
+        return img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y));
+    };
+    const Image quarter = Shot();
+    EXPECT_GT(pixel(quarter, -0.8f).g, pixel(quarter, -0.8f).r) << "below a quarter of the height";
+    EXPECT_GT(pixel(quarter, 0.2f).r, pixel(quarter, 0.2f).g) << "above it";
+
+    tower.material().SetFloat("_FillPercent", 0.75f);
+    const Image most = Shot();
+    EXPECT_GT(pixel(most, 0.2f).g, pixel(most, 0.2f).r) << "the fill has risen past the middle";
+    EXPECT_GT(pixel(most, 0.8f).r, pixel(most, 0.8f).g) << "but not to the top";
+}
+
+TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
+    AddCamera(Vec3(0, 8, -10), Vec3(0));
+    AddSun(Vec3(50, 30, 0));
+    auto shared = Material::Toon(Color(0.9f, 0.5f, 0.1f, 1));
+    auto mesh = Mesh::Make(kit::BevelledBox(Vec3(1), 0.15f, Color(1)));
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 12; ++i)
+        boxes.push_back(
+            &AddMesh("Box", mesh, shared, Vec3((i % 4) * 2.0f - 3, 0.5f, (i / 4) * 2.0f - 2)));
+    const Image batched = Shot();
+    const DrawStats together = renderer().stats();
+
+    for (MeshRenderer* b : boxes) b->material();  // each its own instance: no batching possible
+    const Image separate = Shot();
+    const DrawStats apart = renderer().stats();
+
+    EXPECT_EQ(together.triangles, apart.triangles);
+    // Shadows need no material, so they batch either way.
+    EXPECT_EQ(apart.drawCalls, 13) << "one shadow draw and 12 colour draws";
+    EXPECT_EQ(together.drawCalls, 2) << "one instanced draw a pass";
+    EXPECT_EQ(together.instancedDraws, 2);
+    int differing = 0;
+    for (size_t i = 0; i < batched.rgba.size(); ++i)
+        differing += batched.rgba[i] != separate.rgba[i];
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Pixels, CullingLeavesOffScreenRenderersOutOfTheStatistics) {
+    AddCamera(Vec3(0, 0, -5), Vec3(0));
+    auto mat = Material::Unlit(Color(1));
+    auto mesh = Cube();
+    AddMesh("Seen", mesh, mat, Vec3(0));
+    const DrawStats one = (Shot(), renderer().stats());
+    const int perCube = one.triangles;
+    AddMesh("Behind", mesh, Material::Unlit(Color(1)), Vec3(0, 0, -20));
+    AddMesh("Left", mesh, Material::Unlit(Color(1)), Vec3(-40, 0, 0));
+    AddMesh("Beyond", mesh, Material::Unlit(Color(1)), Vec3(0, 0, 900));
+    Shot();
+    const DrawStats s = renderer().stats();
+    EXPECT_EQ(s.visibleRenderers, 1);
+    EXPECT_EQ(s.culledRenderers, 3);
+    EXPECT_EQ(s.drawCalls, 1);
+    EXPECT_EQ(s.triangles, perCube);
+    EXPECT_EQ(perCube, 12);
+}
+
+TEST_F(Pixels, CameraDrawsIntoRenderTexture) {
+    Camera& cam = AddCamera(Vec3(0, 0, -5), Vec3(0));
+    cam._targetTexture = RenderTexture::Make(64, 64);
+    cam.SetEnabled(false);  // drawn on demand, as a thumbnail
+    AddMesh("Thing", Cube(), Material::Unlit(Color(0, 0, 1, 1)), Vec3(0));
+    cam.Render();
+    auto img = renderer().ReadPixels(*cam._targetTexture);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 64);
+    EXPECT_GT(img->At(32, 32).b, 240);
+    EXPECT_LT(img->At(2, 2).b, 10);
+}
+
+}  // namespace
+}  // namespace engine::testing
