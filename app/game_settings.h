@@ -10,37 +10,44 @@ namespace app {
 
 struct GameSettings {
     engine::SettingsSchema schema;
+    engine::Setting<std::string> storeHost =
+        schema.String("store.host", "",
+                      "Host of the store's web page that the rating prompt opens; empty opens "
+                      "nothing.");
 
     // Outside services. With no server named, nothing leaves the machine.
     engine::Setting<std::string> logServer = schema.String(
         "services.logServer", "",
-        "HTTPS address of the log server that analytics events are sent to; empty: none, "
-        "events stay in the local event file");
-    engine::Setting<std::string> sessionServer = schema.String(
-        "services.sessionServer", "",
-        "`ws://` or `wss://` address of the session server; empty: no session is opened");
+        "HTTPS address of the log server that analytics events are sent to; empty sends "
+        "nothing, and events stay in the local event file.");
+    engine::Setting<std::string> sessionServer =
+        schema.String("services.sessionServer", "",
+                      "`ws://` or `wss://` address of the session server; empty opens no session.");
     engine::Setting<std::string> remoteValues =
         schema.String("services.remoteValues", "",
-                      "a JSON object, as text, whose members replace the built-in remote values");
+                      "A JSON object, as text, whose members replace the built-in remote values.");
     engine::Setting<bool> freeAds =
         schema.Bool("ads.freeAds", false,
-                    "no full-screen ad or MREC is shown, and rewards are granted at once");
-    engine::Setting<std::string> interstitialUnit = schema.String(
-        "ads.interstitialUnit", "house-interstitial", "ad unit of the interstitial; empty: none");
+                    "No full-screen ad or MREC is shown, and rewards are granted at once.");
+    engine::Setting<std::string> interstitialUnit =
+        schema.String("ads.interstitialUnit", "house-interstitial",
+                      "Ad unit of the interstitial; empty shows none.");
     engine::Setting<std::string> rewardedUnit = schema.String(
-        "ads.rewardedUnit", "house-rewarded", "ad unit of the rewarded ad; empty: none");
+        "ads.rewardedUnit", "house-rewarded", "Ad unit of the rewarded ad; empty shows none.");
     engine::Setting<std::string> bannerUnit =
-        schema.String("ads.bannerUnit", "", "ad unit of the banner; empty: none");
+        schema.String("ads.bannerUnit", "", "Ad unit of the banner; empty shows none.");
     engine::Setting<std::string> mrecUnit =
-        schema.String("ads.mrecUnit", "", "ad unit of the medium rectangle; empty: none");
+        schema.String("ads.mrecUnit", "", "Ad unit of the medium rectangle; empty shows none.");
     engine::Setting<std::string> appOpenUnit =
-        schema.String("ads.appOpenUnit", "", "ad unit of the app-open ad; empty: none");
+        schema.String("ads.appOpenUnit", "", "Ad unit of the app-open ad; empty shows none.");
     // The key strings of the two preference ciphers; changing one makes the values stored under
     // it unreadable (they then read as their defaults).
-    engine::Setting<std::string> recordKey = schema.String(
-        "services.recordKey", "Tq7vKx3RbN9mWz4LcJ8d", "key string of the services' stored records");
-    engine::Setting<std::string> commonKey = schema.String(
-        "services.commonKey", "marigoldfern", "key string of the scrambled preferences");
+    engine::Setting<std::string> recordKey =
+        schema.String("services.recordKey", "Tq7vKx3RbN9mWz4LcJ8d",
+                      "Key string of the cipher of the services' stored records.");
+    engine::Setting<std::string> commonKey =
+        schema.String("services.commonKey", "marigoldfern",
+                      "Key string of the cipher of the scrambled preferences.");
 };
 
 // The schema of every key the game reads.
