@@ -44,6 +44,8 @@ struct Http::Impl {
         std::string body;
         bool tooLarge = false;
         int redirects = 0;
+        ObjectHandle owner;
+        bool bound = false;      // to the owner: cancelled once it is gone
         std::string startError;  // why it could not start; delivered in the next poll
         SteadyClock::time_point deadline;
     };
@@ -161,7 +163,15 @@ Http::~Http() {
 }
 
 Http::RequestId Http::Get(HttpRequest request, Callback done) {
+    return Get(std::move(request), nullptr, std::move(done));
+}
+
+Http::RequestId Http::Get(HttpRequest request, const Object* owner, Callback done) {
     auto t = std::make_unique<Impl::Transfer>();
+    if (owner) {
+        t->owner = owner->handle();
+        t->bound = true;
+    }
     t->id = m_impl->nextId++;
     t->url = request.url;
     t->deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
@@ -194,6 +204,12 @@ void Http::CancelAll() {
 size_t Http::inFlight() const { return m_impl->transfers.size(); }
 
 void Http::Poll() {
+    std::erase_if(m_impl->transfers, [this](auto& entry) {
+        Impl::Transfer& t = *entry.second;
+        if (!t.bound || Object::Resolve(t.owner)) return false;
+        m_impl->Release(t);
+        return true;
+    });
     if (m_impl->transfers.empty()) return;
     int running = 0;
     curl_multi_perform(m_impl->multi, &running);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/scene/frame_loop.h"
 
@@ -45,6 +46,8 @@ public:
 
     // Starts a GET; the callback runs once, in a later frame, unless the request is cancelled.
     RequestId Get(HttpRequest request, Callback done);
+    // The same, bound to an owner: once the owner is gone the request is cancelled.
+    RequestId Get(HttpRequest request, const Object* owner, Callback done);
     // The callback of a cancelled request never runs.
     void Cancel(RequestId id);
     void CancelAll();

@@ -133,5 +133,17 @@ TEST_F(HttpTest, QuitCancelsWhatIsInFlight) {
     EXPECT_LT(std::chrono::duration<double>(SteadyClock::now() - start).count(), 0.5);
 }
 
+TEST_F(HttpTest, ARequestBoundToAnOwnerEndsWithIt) {
+    bool called = false;
+    GameObject& owner = world().CreateObject("asker");
+    http.Get(Trusted(https + "/hang"), &owner, [&](const HttpResponse&) { called = true; });
+    Frames(2);
+    EXPECT_EQ(http.inFlight(), 1u);
+    world().DestroyImmediate(owner);
+    Frames(1);
+    EXPECT_EQ(http.inFlight(), 0u);
+    EXPECT_FALSE(called);
+}
+
 }  // namespace
 }  // namespace engine
