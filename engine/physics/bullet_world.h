@@ -169,6 +169,8 @@ struct WorldImpl {
 
     void Step(float dt);
     void StopAtFirstHit(Rigidbody& b);
+    // Tells of the triggers a fast body passed through since `from`, its Bullet pose then.
+    void SweepThroughTriggers(Rigidbody& b, const btTransform& from);
     void GatherContacts();
     void SweepTriggers();
     void AddContact(Collider* a, Collider* b, bool trigger, const ContactPoint* pointTowardsA,
@@ -214,6 +216,7 @@ struct WorldImpl {
 
     std::map<PairKey, PairData> contacts, previousContacts;
     std::vector<MotorContact> motorContacts;
+    std::vector<std::pair<Rigidbody*, btTransform>> pendingTriggerSweeps;  // fast bodies, a step
     uint64_t stepCount = 0;
 };
 

@@ -726,7 +726,12 @@ void WorldImpl::Step(float dt) {
             PlaceTriggers(*b);
             continue;
         }
-        if (!s.kinematic && rb.getCcdMotionThreshold() > 0) StopAtFirstHit(*b);
+        if (!s.kinematic && rb.getCcdMotionThreshold() > 0) {
+            const btTransform from = Bt(s.prev.position + s.prev.rotation * s.com, s.prev.rotation);
+            const float motion = (rb.getWorldTransform().getOrigin() - from.getOrigin()).length();
+            StopAtFirstHit(*b);
+            if (motion > rb.getCcdMotionThreshold()) pendingTriggerSweeps.push_back({b, from});
+        }
         const Pose now = s.ObjectPose();
         if (!Finite(now.position) || !Finite(now.rotation) || !Finite(V(rb.getLinearVelocity()))) {
             log::Error("physics: '{}' reached a non-finite state; put back",
@@ -743,6 +748,8 @@ void WorldImpl::Step(float dt) {
         if (moved) PlaceTriggers(*b);
     }
     GatherContacts();
+    for (auto& [b, from] : pendingTriggerSweeps) SweepThroughTriggers(*b, from);
+    pendingTriggerSweeps.clear();
     SweepTriggers();
 }
 
