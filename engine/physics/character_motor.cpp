@@ -28,6 +28,8 @@ struct CharacterMotor::Sweep {
 namespace {
 // Metres within which a sweep counts as touching, as the general one does.
 constexpr float kTouchTolerance = 0.001f;
+// Degrees between a hit's normal and the surfaces around it that make the hit an edge.
+constexpr float kEdgeAngle = 5;
 WorldImpl* Impl() {
     PhysicsWorld* w = PhysicsWorld::Find();
     return w ? &w->impl() : nullptr;
@@ -713,6 +715,23 @@ HitStabilityReport CharacterMotor::EvaluateStability(Collider& c, Vec3 n, Vec3 p
             const bool onto = glm::dot(ProjectOnPlane(moving, up), out) > 0.01f;
             r.isStable = _ledgeHandling && (d <= _maxStableDistanceFromLedge || onto);
         }
+    } else if (r.isStable && _stepHandling && d > 1e-4f && heightAboveFeet < bottomCentre * 0.95f &&
+               Angle(up, n) > kEdgeAngle) {
+        // A walkable slant low on the capsule may be the edge of a step with flat ground beyond:
+        // then that ground is what counts, and the edge is climbed as a step, not as a slope.
+        const Vec3 out = lateral / d;
+        Vec3 innerN, outerN;
+        const bool inner = RayDown(point - out * 0.02f + up * 0.1f, 0.2f, innerN);
+        const bool outer = RayDown(point + out * 0.02f + up * 0.1f, 0.2f, outerN);
+        const bool flatBeyond = outer && IsStableOnNormal(outerN) && Angle(outerN, n) > kEdgeAngle;
+        const bool innerStable = inner && IsStableOnNormal(innerN);
+        if (flatBeyond && (!inner || (innerStable && Angle(innerN, n) > kEdgeAngle))) {
+            r.innerNormal = inner ? innerN : n;
+            r.outerNormal = outerN;
+            r.ledgeDetected = !innerStable;
+            r.distanceFromLedge = d;
+            r.stepDetected = heightAboveFeet > kSkin && heightAboveFeet <= _maxStepHeight;
+        }
     }
     Ref<Collider> alive(&c);
     Hook("ProcessHitStabilityReport", [&](ICharacterController& ctl) {
@@ -762,6 +781,8 @@ void CharacterMotor::ProbeGround(float) {
             g.groundNormal = IsStableOnNormal(r.outerNormal) && !IsStableOnNormal(r.innerNormal)
                                  ? r.outerNormal
                                  : r.innerNormal;
+        else if (r.stepDetected)
+            g.groundNormal = r.outerNormal;  // on the edge of a step: the tread ahead
         m_position = rest;
         Report(c, hit->point, hit->normal, 0);
     } else if (g.foundAnyGround) {
@@ -801,8 +822,10 @@ void CharacterMotor::Move(Vec3 displacement, float) {
         // A wall low enough to be a step: go up, over and down onto it.
         const float heightAboveFeet = glm::dot(hit->point - m_position, up);
         const Vec3 flat = ProjectOnPlane(remaining, up);
-        if (grounded && !r.isStable && _stepHandling && heightAboveFeet <= _maxStepHeight &&
-            glm::length(flat) > 1e-5f) {
+        // Also for the edge of a step that the rounded bottom could ride up like a slope: that
+        // would cost the walker its speed.
+        if (grounded && (!r.isStable || r.stepDetected) && _stepHandling &&
+            heightAboveFeet <= _maxStepHeight && glm::length(flat) > 1e-5f) {
             Vec3 p = m_position;
             if (TryStepUp(p, glm::normalize(flat), glm::length(flat), *hit)) {
                 m_position = p;
@@ -812,6 +835,15 @@ void CharacterMotor::Move(Vec3 displacement, float) {
         }
 
         Vec3 n = hit->normal;
+        if (grounded && r.isStable && r.stepDetected) {
+            // Riding up the edge of a step: as far forward as asked, and up as the edge goes.
+            const Vec3 along = GetDirectionTangentToSurface(remaining, n);
+            const float forward = glm::length(ProjectOnPlane(along, up));
+            if (forward > 0.2f) {
+                remaining = along * (glm::length(flat) / forward);
+                continue;
+            }
+        }
         if (grounded && r.isStable) {
             // Onto another walkable slope: keep going along it.
             remaining = GetDirectionTangentToSurface(remaining, n) * glm::length(remaining);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/contacts.h"
@@ -57,10 +59,19 @@ const std::vector<Course>& Courses() {
          {0, 0, 0},
          {0, 0, 1},
          150,
-         [](GameObject& w, const std::vector<Vec3>&) {
+         [](GameObject& w, const std::vector<Vec3>& path) {
              const Vec3 p = w.transform().position();
              EXPECT_GT(p.z, 6);
              EXPECT_NEAR(p.y, 1.8f, 0.02f);
+             // From just before the first riser to the landing, at walking speed.
+             auto reach = [&](float z) {
+                 return std::find_if(path.begin(), path.end(), [&](Vec3 q) { return q.z >= z; }) -
+                        path.begin();
+             };
+             const auto from = reach(1.5f), to = reach(5);
+             ASSERT_LT(to, static_cast<long>(path.size()));
+             const float speed = (path[to].z - path[from].z) / ((to - from) * 0.02f);
+             EXPECT_GT(speed, 0.97f * 4.5f) << "metres a second up the stairs";
          }},
         {"a corner holds a walker still",
          [](MotorTest& t) {
