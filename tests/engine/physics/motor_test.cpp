@@ -394,6 +394,35 @@ TEST_F(MotorFeatureTest, ACrowdPressedAgainstAWallNeitherSinksNorOverlaps) {
     }
 }
 
+// A controller that, in the middle of its character's step, puts another character in the way.
+struct Blocker final : Component, ICharacterController {
+    CharacterMotor* motor = nullptr;
+    CharacterMotor* other = nullptr;
+    void OnCreate() override {
+        motor = gameObject().GetComponent<CharacterMotor>();
+        motor->SetController(this);
+    }
+    void UpdateRotation(Quat&, float) override {}
+    void UpdateVelocity(Vec3& v, float) override {
+        v = {0, 0, 50};  // a metre a step
+        if (other) other->SetPosition(motor->transientPosition() + Vec3{0, 0, 1.5f});
+        other = nullptr;
+    }
+};
+
+TEST_F(MotorFeatureTest, SweepsSeeWhatMovedIntoTheWayDuringTheStep) {
+    Floor();
+    GameObject& runner = Character("Runner", {0, 0, 0});
+    GameObject& far = Character("Far", {15, 0, 15});
+    auto& blocker = runner.AddComponent<Blocker>();
+    Steps(3);  // running, so its step gathers what is around with room for a metre's move
+    blocker.other = &Motor(far);
+    const float before = Motor(runner).transientPosition().z;
+    Steps(1);
+    EXPECT_NEAR(Motor(runner).transientPosition().z - before, 0.5f - CharacterMotor::kSkin, 0.01f)
+        << "stopped by the character put half a metre ahead";
+}
+
 TEST_F(MotorFeatureTest, NonFiniteInputIsRefusedAndGoesNoFurther) {
     Floor();
     GameObject& w = Character("Walker", {0, 0, 0});
