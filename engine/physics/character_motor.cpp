@@ -26,10 +26,14 @@ struct CharacterMotor::Sweep {
 };
 
 namespace {
+
 // Metres within which a sweep counts as touching, as the general one does.
 constexpr float kTouchTolerance = 0.001f;
+// Metres clear of a sweep beyond which a shape is skipped: well beyond the general sweep's own.
+constexpr float kCullTolerance = 0.005f;
 // Degrees between a hit's normal and the surfaces around it that make the hit an edge.
 constexpr float kEdgeAngle = 5;
+
 WorldImpl* Impl() {
     PhysicsWorld* w = PhysicsWorld::Find();
     return w ? &w->impl() : nullptr;
@@ -149,8 +153,6 @@ struct MotorSweep final : btCollisionWorld::ConvexResultCallback {
 
     const CharacterMotor& motor;
     const Rigidbody* self;
-    static constexpr float kCullTolerance = 0.005f;  // metres, well beyond the exact test's own
-
     Vec3 dir;
     bool triggers;
     const detail::SweptCapsule* swept;
@@ -646,10 +648,12 @@ std::optional<CharacterMotor::Sweep> CharacterMotor::Cast(Vec3 from, Vec3 dir, f
     MotorSweep sweep(*this, m_body.Get(), dir, collectTriggers, swept ? &*swept : nullptr);
     if (swept) {
         btVector3 lo, hi;
-        Bounds(*swept, MotorSweep::kCullTolerance, lo, hi);
+        Bounds(*swept, kCullTolerance, lo, hi);
         for (btCollisionObject* o : Near(*w, *this, lo, hi, NeighbourhoodSpare())) {
             btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-            if (!Overlaps(*proxy, lo, hi) || !sweep.needsCollision(proxy)) continue;
+            if (!o->getCollisionShape() || !Overlaps(*proxy, lo, hi) ||
+                !sweep.needsCollision(proxy))
+                continue;
             if (!SweepRound(*swept, *o, sweep))
                 btCollisionWorld::objectQuerySingle(convex, a, b, o, o->getCollisionShape(),
                                                     o->getWorldTransform(), sweep, 0);
