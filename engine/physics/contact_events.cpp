@@ -77,6 +77,26 @@ void WorldImpl::SweepThroughTriggers(Rigidbody& b, const btTransform& from) {
     btTransform a = from * local, z = to * local;
     a.setBasis(z.getBasis());  // the sweep only moves, it does not turn
     world.convexSweepTest(shape, a, z, sweep, 0);
+    // Triggers that moved in the step too: swept as seen from each, so that two fast things
+    // whose paths cross still meet.
+    for (Collider* t : colliders) {
+        ColliderState& ts = *t->m_state;
+        if (!t->isTrigger() || !ts.objectInWorld || !ts.hasLastTriggerPose) continue;
+        const btTransform& now = ts.object->getWorldTransform();
+        const btVector3 shift = now.getOrigin() - ts.lastTriggerPose.getOrigin();
+        if (shift.length2() < 1e-8f || !ShouldPair(&rb, ts.object.get())) continue;
+        btTransform seen = a;
+        seen.setOrigin(a.getOrigin() + shift);
+        btVector3 lo, hi, lo2, hi2;
+        shape->getAabb(seen, lo, hi);
+        shape->getAabb(z, lo2, hi2);
+        lo.setMin(lo2);
+        hi.setMax(hi2);
+        const btBroadphaseProxy* proxy = ts.object->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        btCollisionWorld::objectQuerySingle(shape, seen, z, ts.object.get(), ts.shape.get(), now,
+                                            sweep, 0);
+    }
     for (Collider* t : sweep.hits)
         for (Collider* c : s.solids)
             if (LayersMeet(c->gameObject().layer(), t->gameObject().layer())) {

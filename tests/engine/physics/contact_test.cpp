@@ -141,6 +141,22 @@ TEST_F(ContactTest, FastThingsAndTriggersMeetBetweenSteps) {
          [](GameObject& ball, int step) {
              if (step == 1) Body(ball).SetVelocity({0, 0, 50});  // a metre a step
          }},
+        {"a fast continuous ball across the path of a small trigger flying at 40 units a second",
+         [](ContactTest& t) {
+             GameObject& dart = t.Ball("Still", {-4.4f, 0, 5}, 0.1f);
+             dart.GetComponent<SphereCollider>()->_isTrigger = true;
+             Body(dart).SetKinematic(true);
+             GameObject& ball = t.Ball("Mover", {0, 0, 0}, 0.1f);
+             Body(ball).SetUseGravity(false);
+             Body(ball)._collisionDetection = CollisionDetection::Continuous;
+         },
+         [](GameObject& ball, int step) {
+             if (step == 1) Body(ball).SetVelocity({0, 0, 50});  // a metre a step
+             // The dart crosses the ball's path between the fifth and sixth steps, as the ball
+             // does the dart's.
+             GameObject& dart = *World::Current().Find("Still");
+             dart.transform().SetPosition({-4.4f + step * 40 * 0.02f, 0, 5.5f});
+         }},
         {"a small trigger flown by code at 40 units a second into a standing character",
          [](ContactTest& t) {
              t.Floor();
