@@ -27,11 +27,13 @@ void SceneLoader::Begin(std::shared_ptr<engine::SceneLoad> load) {
 
 engine::Task<> SceneLoader::LoadSequence(std::shared_ptr<engine::SceneLoad> load) {
     try {
-        co_await Steps(std::move(load));
+        co_await Steps(load);
     } catch (...) {
         // A failing listener ends the sequence; the error goes on to the log, and later loads
-        // are accepted again.
+        // are accepted again. A load still held back would block every later one in the
+        // engine's queue, so it is let through: the scene that was asked for still arrives.
         _isTransiting = false;
+        load->allowSceneActivation = true;
         throw;
     }
 }
@@ -56,7 +58,7 @@ engine::Task<> SceneLoader::Steps(std::shared_ptr<engine::SceneLoad> load) {
         co_await engine::NextFrame();
     }
     auto unload = engine::Assets::Current().UnloadUnusedAssets();
-    co_await engine::Until([unload] { return unload->isDone(); });
+    while (!unload->isDone()) co_await engine::NextFrame();
 
     const float remaining =
         _loadMinDuration - static_cast<float>(engine::Time::State().unscaledTime - loadStart);
