@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "framework/anim/animation_sequence.h"
+#include "framework/anim/progress_tween.h"
 #include "framework/core/delegate.h"
 
 namespace engine {
@@ -22,10 +23,6 @@ namespace DIderazodu {
 class SpriteFrameTarget;
 
 namespace detail {
-// A tween of progress 0..1 bound to target: capture runs once when it first plays, apply gets
-// the eased progress (past 1 in incremental loops).
-engine::Tween ProgressTween(const engine::Object& target, float seconds,
-                            std::function<void()> capture, std::function<void(float)> apply);
 // Places a tween in a sequence by an add type.
 void Place(engine::Sequence& sequence, AnimationSequenceStep::AddType type, float insertTime,
            engine::Tween tween);
