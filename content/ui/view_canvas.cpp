@@ -10,10 +10,12 @@ namespace content {
 void RegisterViewCanvas(engine::Assets& assets) {
     assets.RegisterTemplate(DIderazodu::ViewContainer::kCanvasTemplate,
                             engine::Template{"ViewCanvas", [](engine::GameObject& root) {
-                                 // Over the HUDs of the scenes, under the loading screen.
-                                 root.AddComponent<engine::Canvas>()._sortOrder = 100;
-                                 engine::RectTransform::Of(root);
-                             }});
+                                                 // Over the HUDs of the scenes, under the loading
+                                                 // screen.
+                                                 root.AddComponent<engine::Canvas>()._sortOrder =
+                                                     100;
+                                                 engine::RectTransform::Of(root);
+                                             }});
 }
 
 }  // namespace content
