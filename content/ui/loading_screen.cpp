@@ -68,19 +68,27 @@ engine::Text& Label(GameObject& o, std::string text, float size) {
     return label;
 }
 
-// Big tilted confetti squares on the backdrop, placed by a fixed pattern so every load looks
-// the same.
-void Confetti(GameObject& backdrop) {
-    const uint32_t colours[] = {pal::kSunflower, pal::kTangerine, pal::kLime, pal::kCobalt,
+// A tilted diamond of light behind the middle, and bright confetti blocks round it, placed by a
+// fixed pattern so that every load looks the same.
+void Backdrop(GameObject& backdrop) {
+    GameObject& spot = Child(backdrop, "Spotlight");
+    Place(spot, {0.5f, 0.5f}, {0, -20}, {1150, 1150});
+    spot.transform().SetLocalEulerAngles({0, 0, 45});
+    Fill(spot, pal::Tint(pal::kGrape, 0.09f));
+    const uint32_t colours[] = {pal::kSunflower, pal::kTangerine, pal::kLime, pal::kSky,
                                 pal::kTomato};
-    for (int i = 0; i < 14; ++i) {
+    // An evenly spread sequence, kept off the middle where the blocks and the bar are.
+    int placed = 0;
+    for (int i = 0; placed < 22; ++i) {
+        const float x = std::fmod(0.31f + 0.7548777f * static_cast<float>(i), 1.0f);
+        const float y = std::fmod(0.17f + 0.5698403f * static_cast<float>(i), 1.0f);
+        if (std::abs(x - 0.5f) < 0.3f && std::abs(y - 0.45f) < 0.28f) continue;
+        ++placed;
         GameObject& bit = Child(backdrop, "Confetti");
-        const float x = std::fmod(0.07f + 0.273f * static_cast<float>(i), 1.0f);
-        const float y = std::fmod(0.11f + 0.618f * static_cast<float>(i), 1.0f);
-        const float size = 36 + 22 * std::fmod(0.37f * static_cast<float>(i * i), 1.0f);
+        const float size = 26 + 30 * std::fmod(0.37f * static_cast<float>(i * i), 1.0f);
         Place(bit, {x, y}, {0, 0}, {size, size});
         bit.transform().SetLocalEulerAngles({0, 0, 15.0f + 31.0f * static_cast<float>(i)});
-        Fill(bit, pal::Tint(colours[i % 5], 0.15f))._color.a = 0.55f;
+        Fill(bit, pal::Tint(colours[placed % 5], 0.1f));
     }
 }
 
@@ -90,8 +98,11 @@ void HoppingBlocks(GameObject& screen) {
     Place(row, {0.5f, 0.5f}, {0, 40}, {3 * kBlockSize + 2 * 40, kBlockSize + kBlockHop});
     const uint32_t colours[] = {pal::kSunflower, pal::kTomato, pal::kLime};
     for (int i = 0; i < 3; ++i) {
-        GameObject& block = Child(row, "Block");
         const float x = (static_cast<float>(i) - 1) * (kBlockSize + 40);
+        GameObject& shadow = Child(row, "Shadow");
+        Place(shadow, {0.5f, 0}, {x, -8}, {kBlockSize * 0.9f, 14});
+        Fill(shadow, pal::Of(pal::kInk, 0.3f));
+        GameObject& block = Child(row, "Block");
         Place(block, {0.5f, 0}, {x, kBlockSize / 2}, {kBlockSize, kBlockSize});
         Fill(block, pal::Of(colours[i]));
         GameObject& face = Child(block, "Face");
@@ -161,7 +172,7 @@ void BuildLoadingScreen(GameObject& root) {
     GameObject& backdrop = Child(screen, "Backdrop");
     RectTransform::Of(backdrop).Stretch();
     Fill(backdrop, pal::Of(pal::kGrape))._raycastTarget = true;
-    Confetti(backdrop);
+    Backdrop(backdrop);
 
     HoppingBlocks(screen);
     GameObject& title = Child(screen, "Title");
@@ -171,8 +182,11 @@ void BuildLoadingScreen(GameObject& root) {
     GameObject& bar = Child(screen, "Bar");
     Place(bar, {0.5f, 0.5f}, {0, -260}, kBarSize);
     GameObject& shadow = Child(bar, "Shadow");
-    Place(shadow, {0.5f, 0.5f}, {0, -8}, kBarSize);
+    Place(shadow, {0.5f, 0.5f}, {0, -10}, kBarSize + Vec2{16});
     Fill(shadow, pal::Of(pal::kInk, 0.35f));
+    GameObject& frame = Child(bar, "Frame");
+    Place(frame, {0.5f, 0.5f}, {0, 0}, kBarSize + Vec2{16});
+    Fill(frame, pal::Of(pal::kCream));
     GameObject& track = Child(bar, "Track");
     RectTransform::Of(track).Stretch();
     Fill(track, pal::Tint(pal::kGrape, -0.45f));

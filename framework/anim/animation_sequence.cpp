@@ -329,8 +329,7 @@ engine::Tween AnimationSequenceStepTransformScale::GetResetTween(AnimationSequen
 // ---- callbacks and pauses -------------------------------------------------------------------
 
 void AnimationSequenceStepCallback::AddToSequence(AnimationSequence& owner) {
-    // The step may outlive nothing it is given: the sequence holds a copy of the listener list
-    // through the component, which owns the step.
+    // The component owns its steps, so while it lives the step does too.
     engine::Ref<AnimationSequence> ref(&owner);
     auto raise = [ref, this] {
         if (ref) _callback.Raise();

@@ -178,3 +178,57 @@ TEST(HaltonSequence, StepsThroughBasesTwoThreeAndFive) {
     EXPECT_EQ(LUtilsHaltonSequence::Increment(false, false, false), 1);
     EXPECT_EQ(LUtilsHaltonSequence::currentPosition, Vec3{0});
 }
+
+TEST_F(Collect, PathAndScaleStepsBringTheItemHomeAlongItsCurve) {
+    config._steps.clear();
+    auto& path = config.AddStep<LCollectStepActionMovePath>();
+    path._journey = LCollectStepActionMove::Journey::Return;
+    path._pathType = engine::PathType::Bezier;
+    path._points = {{0, 1, 0}, {0, 1, 0}};  // both handles straight above the start
+    path._duration = 0.5f;
+    auto& shrink = config.AddStep<LCollectStepActionScale>();
+    shrink._addType = LCollectStep::AddType::Join;
+    shrink._value = {0.5f, 0.5f, 0.5f};
+    shrink._duration = 0.5f;
+    config._spawnSamplePositions = {{0, 0, 0}};
+    config._spawnCountOutput = {1, 1, 1};
+    Destination(300);
+
+    std::vector<Vec3> landed, scales;
+    LCollectDestinationHelper::Get(&config)->eventReturn.Add(
+        Delegate<float>::Lambda(&landed, 0, [&](float) {
+            for (LCollectItem* item : world().FindObjectsOfType<LCollectItem>()) {
+                landed.push_back(item->transform().position());
+                scales.push_back(item->transform().localScale());
+            }
+        }));
+    LCollectHelper::Spawn(config, 1, {0, 0, 0}, nullptr);
+    bool bent = false;  // high up while still near the start's side: off the straight line
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        for (LCollectItem* item : world().FindObjectsOfType<LCollectItem>()) {
+            const Vec3 p = item->transform().position();
+            bent = bent || (p.y > 400 && p.x < 100);
+        }
+    }
+    EXPECT_TRUE(bent);
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_NEAR(landed[0].x, 300, 1e-3);
+    EXPECT_NEAR(landed[0].y, 500, 1e-3);
+    EXPECT_NEAR(scales[0].x, 0.5f, 1e-4);
+
+    const struct {
+        engine::PathType type;
+        size_t points;
+        bool ok;
+    } checks[] = {{engine::PathType::Bezier, 2, true},
+                  {engine::PathType::Bezier, 3, false},
+                  {engine::PathType::CatmullRom, 3, true},
+                  {engine::PathType::Linear, 0, true}};
+    for (const auto& c : checks) {
+        LCollectStepActionMovePath p;
+        p._pathType = c.type;
+        p._points.resize(c.points);
+        EXPECT_EQ(p.CheckPoints(), c.ok);
+    }
+}
