@@ -56,11 +56,15 @@ void LCollect::Construct(LCollectConfig& config, LCollectDestination& destinatio
     engine::Sequence sequence = engine::Tweens::MakeSequence();
     engine::Ref<LCollect> self(this);
     const auto& samples = config.spawnPositions();
-    for (int k = 0; k < n; ++k) {
-        const engine::Vec3 at =
-            samples.empty() ? engine::Vec3{0}
-                            : samples[static_cast<size_t>(detail::LoopIndex(k, samples.size()))];
-        sequence.AppendCallback([self, at] {
+    const auto sample = [&samples](int k) {
+        return samples.empty() ? engine::Vec3{0}
+                               : samples[static_cast<size_t>(detail::LoopIndex(k, samples.size()))];
+    };
+    // A sequence of no length completes without calling what it holds, so a single item is
+    // spawned by hand below.
+    const bool single = n == 1;
+    for (int k = 0; k < n && !single; ++k) {
+        sequence.AppendCallback([self, at = sample(k)] {
             if (self) self->Spawn(at);
         });
         sequence.AppendInterval(interval);
@@ -74,6 +78,7 @@ void LCollect::Construct(LCollectConfig& config, LCollectDestination& destinatio
     _tween = sequence;
 
     destination.ReturnBegin(count, n);
+    if (single) Spawn(sample(0));
 }
 
 void LCollect::Spawn(engine::Vec3 spawnPosition) {
