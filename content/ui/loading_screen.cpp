@@ -50,8 +50,8 @@ RectTransform& Place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
     return r;
 }
 
-engine::Image& Fill(GameObject& o, engine::Color color) {
-    auto& image = o.AddComponent<engine::Image>();
+engine::UiImage& Fill(GameObject& o, engine::Color color) {
+    auto& image = o.AddComponent<engine::UiImage>();
     image._color = color;
     image._raycastTarget = false;
     return image;
@@ -138,7 +138,7 @@ void HoppingBlocks(GameObject& screen) {
 struct ScreenParts {
     engine::Ref<GameObject> screen;
     engine::Ref<engine::CanvasGroup> group;
-    engine::Ref<engine::Image> fill;
+    engine::Ref<engine::UiImage> fill;
     engine::Ref<engine::Text> percent;
     engine::Tween fade;
 };
@@ -220,7 +220,7 @@ void BuildLoadingScreen(GameObject& root) {
         if (parts->screen) parts->screen->SetActive(false);
     }));
     loader._onLoadProgress.Add(Delegate<float>::Lambda(parts.get(), 4, [parts](float p) {
-        if (engine::Image* f = parts->fill.Get()) f->SetFillAmount(p);
+        if (engine::UiImage* f = parts->fill.Get()) f->SetFillAmount(p);
         if (engine::Text* t = parts->percent.Get())
             t->SetText(fmt::format("{}%", static_cast<int>(std::lround(p * 100))));
     }));

@@ -19,6 +19,7 @@ namespace engine {
 class Camera;
 class Light;
 class MeshRenderer;
+class OverlaySource;
 class RenderHook;
 namespace gl {
 class Backend;
@@ -78,6 +79,10 @@ public:
     const std::vector<MeshRenderer*>& renderers() const { return m_renderers; }
     const std::vector<Light*>& lights() const { return m_lights; }
     const std::vector<RenderHook*>& hooks() const { return m_hooks; }
+    // The one source of flat overlays (the UI), drawn after the 3D scene; null for none. The
+    // source must outlive its registration.
+    void SetOverlaySource(OverlaySource* source) { m_overlaySource = source; }
+    OverlaySource* overlaySource() const { return m_overlaySource; }
 
 private:
     void DrawFrame(bool present);
@@ -93,6 +98,7 @@ private:
     std::vector<Light*> m_lights;
     std::vector<Camera*> m_cameras;
     std::vector<RenderHook*> m_hooks;
+    OverlaySource* m_overlaySource = nullptr;
     int m_system = 0;
 };
 

@@ -13,15 +13,15 @@ namespace DIderazodu {
 // ---- the component --------------------------------------------------------------------------
 
 void AnimationSequence::InitSequence() {
-    if (_sequence.IsActive()) return;
+    if (_sequence.isActive()) return;
     _sequence.Kill();  // a stale handle: does nothing once the tween is gone
-    _sequence = engine::Tweens::MakeSequence();
+    _sequence = engine::Tweens::NewSequence();
     for (auto& step : _steps)
         if (step) step->AddToSequence(*this);
     _sequence.SetAutoKill(_isAutoKill);
     _sequence.SetLoops(_loopCount, _loopType);
     _sequence.SetDelay(_delay);
-    _sequence.SetUpdate(_updateType, _isIndependentUpdate);
+    _sequence.SetUpdate(_updateType).SetUnscaled(_isIndependentUpdate);
 }
 
 void AnimationSequence::Play() { _sequence.Play(); }
@@ -288,14 +288,17 @@ engine::Tween AnimationSequenceStepTransformRotate::GetTween(AnimationSequence& 
             engine::Transform* x = ref.Get();
             if (!x) return;
             switch (mode) {
-                case engine::RotateMode::Fast:
+                case engine::RotateMode::Shortest:
                     x->SetLocalRotation(glm::slerp(start->q, engine::Euler(end), e));
                     break;
-                case engine::RotateMode::FastBeyond360:
+                case engine::RotateMode::Beyond360:
                     x->SetLocalRotation(engine::Euler(start->euler + (end - start->euler) * e));
                     break;
-                case engine::RotateMode::Add:
+                case engine::RotateMode::AddLocal:
                     x->SetLocalRotation(start->q * engine::Euler(end * e));
+                    break;
+                case engine::RotateMode::AddWorld:
+                    x->SetLocalRotation(engine::Euler(end * e) * start->q);
                     break;
             }
         });

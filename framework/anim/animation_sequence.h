@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/tween.h"
+#include "engine/tween/sequence.h"
 #include "framework/core/mono_cached.h"
 
 namespace engine {

@@ -55,7 +55,7 @@ public:
         engine::Tween tween = GetTween(owner);
         if (!tween) return;
         tween.SetEase(_ease);
-        tween.SetUpdate(_updateType, _isIndependentUpdate);
+        tween.SetUpdate(_updateType).SetUnscaled(_isIndependentUpdate);
         tween.SetLoops(_loopTime, _loopType);
         detail::Place(owner.sequence(), _addType, _insertTime, tween);
     }
@@ -183,7 +183,7 @@ protected:
 
 class AnimationSequenceStepTransformRotate : public AnimationSequenceStepTransform {
 public:
-    engine::RotateMode _rotateMode = engine::RotateMode::Fast;  // _value is Euler degrees
+    engine::RotateMode _rotateMode = engine::RotateMode::Shortest;  // _value is Euler degrees
     engine::Tween GetTween(AnimationSequence& s) override;
     engine::Tween GetResetTween(AnimationSequence& s) override;
 

@@ -12,8 +12,8 @@ void SpriteRendererAnimated::OnCreate() {
 }
 
 void SpriteRendererAnimated::InitSequence() {
-    if (_sequence.IsActive()) return;
-    _sequence = engine::Tweens::MakeSequence();
+    if (_sequence.isActive()) return;
+    _sequence = engine::Tweens::NewSequence();
     engine::Ref<SpriteRendererAnimated> self(this);
     const float frameTime = _fps > 0 ? 1.0f / static_cast<float>(_fps) : 0.0f;
     for (int i = 0; i < static_cast<int>(_frames.size()); ++i) {
@@ -34,7 +34,7 @@ void SpriteRendererAnimated::SetFrame(int frameIndex) {
 }
 
 void SpriteRendererAnimated::OnEnable() {
-    if (!_sequence.IsActive()) return;
+    if (!_sequence.isActive()) return;
     _sequence.Restart();
     _sequence.Play();
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/tween/tween.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/sprite.h"
 #include "framework/core/mono_cached.h"
 

@@ -53,17 +53,14 @@ void LCollect::Construct(LCollectConfig& config, LCollectDestination& destinatio
 
     const int n = config.GetSpawnCount(count);
     const float interval = n >= 2 ? config.spawnDuration() / static_cast<float>(n - 1) : 0.0f;
-    engine::Sequence sequence = engine::Tweens::MakeSequence();
+    engine::Sequence sequence = engine::Tweens::NewSequence();
     engine::Ref<LCollect> self(this);
     const auto& samples = config.spawnPositions();
     const auto sample = [&samples](int k) {
         return samples.empty() ? engine::Vec3{0}
                                : samples[static_cast<size_t>(detail::LoopIndex(k, samples.size()))];
     };
-    // A sequence of no length completes without calling what it holds, so a single item is
-    // spawned by hand below.
-    const bool single = n == 1;
-    for (int k = 0; k < n && !single; ++k) {
+    for (int k = 0; k < n; ++k) {
         sequence.AppendCallback([self, at = sample(k)] {
             if (self) self->Spawn(at);
         });
@@ -78,7 +75,6 @@ void LCollect::Construct(LCollectConfig& config, LCollectDestination& destinatio
     _tween = sequence;
 
     destination.ReturnBegin(count, n);
-    if (single) Spawn(sample(0));
 }
 
 void LCollect::Spawn(engine::Vec3 spawnPosition) {
@@ -123,7 +119,7 @@ void LCollect::OnDestroy() { _tween.Kill(); }
 void LCollectItem::Construct(LCollectConfig& config, LCollectDestination& destination) {
     _destination = &destination;
     _sequence.Kill();
-    _sequence = engine::Tweens::MakeSequence();
+    _sequence = engine::Tweens::NewSequence();
     for (const auto& step : config.steps())
         if (step) step->Apply(*this);
     engine::Ref<LCollectItem> self(this);

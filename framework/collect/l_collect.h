@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/maths.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/sequence.h"
 #include "framework/core/mono_cached.h"
 
 namespace engine {

@@ -4,10 +4,12 @@
 
 #include "engine/core/type_name.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/anim/progress_tween.h"
+#include "framework/audio/audio_config.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/collect/l_collect.h"
 #include "framework/collect/l_collect_config.h"
 #include "framework/collect/l_collect_destination.h"
+#include "framework/extensions/extensions_rect_transform.h"
 
 namespace DIderazodu {
 
@@ -22,13 +24,6 @@ void Place(engine::Sequence& sequence, LCollectStep::AddType type, float insertT
     }
 }
 
-// World units that one unit of a UI rectangle's own space covers.
-float WorldUnitsPerPixel(engine::RectTransform& rect) {
-    return glm::length(engine::Vec3(rect.transform().localToWorld()[0]));
-}
-
-engine::Vec3 Lerp3(engine::Vec3 a, engine::Vec3 b, engine::Vec3 f) { return a + (b - a) * f; }
-
 }  // namespace
 
 // ---- actions --------------------------------------------------------------------------------
@@ -41,7 +36,7 @@ void LCollectStepAction::Apply(LCollectItem& item) {
     engine::Tween tween = GetTween(item);
     if (!tween) return;
     tween.SetEase(_ease);
-    tween.SetUpdate(_updateType, _isIndependentUpdate);
+    tween.SetUpdate(_updateType).SetUnscaled(_isIndependentUpdate);
     tween.SetLoops(_loopTime, _loopType);
     Place(item.sequence(), _addType, _insertTime, tween);
 }
@@ -49,7 +44,7 @@ void LCollectStepAction::Apply(LCollectItem& item) {
 engine::Vec3 LCollectStepActionMove::SpawnStart(LCollectItem& item) const {
     if (_startAtCenter) return engine::Vec3{0};
     return item.transformCached().localPosition() +
-           _startOffset * WorldUnitsPerPixel(item.rectTransform());
+           _startOffset * ExtensionsRectTransform::GetUnitPerPixel(item.rectTransform());
 }
 
 engine::Tween LCollectStepActionMove::GetTween(LCollectItem& item) {
@@ -70,47 +65,54 @@ std::string LCollectStepActionMoveStraight::displayName() const {
 }
 
 bool LCollectStepActionMovePath::CheckPoints() const {
-    return _pathType != engine::PathType::Bezier || _points.size() == 2;
+    return _pathType != engine::PathType::CubicBezier || _points.size() == 2;
 }
 
 engine::Tween LCollectStepActionMovePath::GetTween(LCollectItem& item) {
     engine::Transform& t = item.transformCached();
-    engine::Vec3 start, end;  // world
-    if (_journey == Journey::Return) {
+    const bool back = _journey == Journey::Return;
+    engine::Vec3 start, end;  // world space going back, the burst's space going out
+    if (back) {
         LCollectDestination* destination = item.destination();
         if (!destination) return {};
         start = t.position();
         end = destination->position();
     } else {
-        // Worked out in the burst's space, flown in the world's; the item starts there at once.
-        engine::Transform* burst = t.parent();
-        const engine::Vec3 localStart = SpawnStart(item), localEnd = t.localPosition();
-        start = burst ? burst->TransformPoint(localStart) : localStart;
-        end = burst ? burst->TransformPoint(localEnd) : localEnd;
-        t.SetLocalPosition(localStart);
+        start = SpawnStart(item);
+        end = t.localPosition();
+        t.SetLocalPosition(start);  // the path runs from where the item is: its start, at once
     }
-
-    if (_pathType == engine::PathType::Bezier) {
-        // One cubic piece from start to end, its two handles at the first two points.
-        const engine::Vec3 c0 = _points.size() > 0 ? Lerp3(start, end, _points[0]) : start;
-        const engine::Vec3 c1 = _points.size() > 1 ? Lerp3(start, end, _points[1]) : end;
-        engine::Ref<engine::Transform> ref(&t);
-        return detail::ProgressTween(t, _duration, nullptr, [ref, start, c0, c1, end](float e) {
-            if (!ref) return;
-            const float r = 1 - e;
-            ref->SetPosition(r * r * r * start + 3 * r * r * e * c0 + 3 * r * e * e * c1 +
-                             e * e * e * end);
-        });
-    }
-    // The path runs on from where the item is when it starts.
+    const auto point = [&](engine::Vec3 f) { return start + (end - start) * f; };
     std::vector<engine::Vec3> way;
-    for (const engine::Vec3& p : _points) way.push_back(Lerp3(start, end, p));
-    way.push_back(end);
-    return engine::Tweens::Path(t, std::move(way), _duration, _pathType, false);
+    if (_pathType == engine::PathType::CubicBezier) {
+        // One segment: its end, then the control points leaving the start and arriving at the end.
+        way = {end, point(_points.size() > 0 ? _points[0] : engine::Vec3{0}),
+               point(_points.size() > 1 ? _points[1] : engine::Vec3{1})};
+    } else {
+        for (const engine::Vec3& p : _points) way.push_back(point(p));
+        way.push_back(end);
+    }
+    engine::PathSettings settings;
+    settings.type = _pathType;
+    settings.resolution = 10;
+    // The item keeps its own rotation: nothing asks it to face along the way.
+    settings.orientation = engine::PathOrientation::None;
+    return back ? engine::Tweens::Path(t, std::move(way), _duration, settings)
+                : engine::Tweens::LocalPath(t, std::move(way), _duration, settings);
 }
 
 engine::Tween LCollectStepActionScale::GetTween(LCollectItem& item) {
     return engine::Tweens::Scale(item.transformCached(), _value, _duration);
+}
+
+void LCollectStepAudio::Apply(LCollectItem& item) {
+    auto play = [audio = _audio] {
+        if (const AudioConfig* config = audio.Get()) AudioManager::Play(*config);
+    };
+    if (_isInserted)
+        item.sequence().InsertCallback(_insertTime, play);
+    else
+        item.sequence().AppendCallback(play);
 }
 
 void LCollectStepInterval::Apply(LCollectItem& item) { item.sequence().AppendInterval(_duration); }

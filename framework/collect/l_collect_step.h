@@ -1,16 +1,18 @@
 // The steps of a collect item's flight, placed on the item's own tween sequence: straight and
-// path moves (out to its place round the spawn point, or back to the destination), scaling and
-// pauses.
+// path moves (out to its place round the spawn point, or back to the destination), scaling,
+// sounds and pauses.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/maths.h"
+#include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
 
 namespace DIderazodu {
 
+class AudioConfig;
 class LCollectItem;
 
 class LCollectStep {
@@ -72,6 +74,16 @@ class LCollectStepActionScale : public LCollectStepAction {
 public:
     engine::Vec3 _value{1, 1, 1};
     engine::Tween GetTween(LCollectItem& item) override;
+};
+
+// Plays a sound once when the item's sequence gets there: appended, or inserted at _insertTime.
+class LCollectStepAudio : public LCollectStep {
+public:
+    bool _isInserted = false;
+    float _insertTime = 0;  // seconds
+    engine::Ref<AudioConfig> _audio;
+    std::string displayName() const override { return "Audio"; }
+    void Apply(LCollectItem& item) override;
 };
 
 class LCollectStepInterval : public LCollectStep {

@@ -48,7 +48,7 @@ Tween ViewTransitionTransformRotate::GetTween(ViewTransitionEntity& entity, floa
     const Vec3 now = tr.localEulerAngles();
     const Vec3 end = _keepEnd ? now : _valueEnd;
     const Vec3 start = _keepStart ? now : _valueStart;
-    if (_rotateMode == RotateMode::Fast) {
+    if (_rotateMode == RotateMode::Shortest) {
         const Quat q0 = Euler(start), q1 = Euler(end);
         return Between<float>(tr, 0.0f, 1.0f, duration, _ease, [&tr, q0, q1](float f) {
             tr.SetLocalRotation(glm::slerp(q0, q1, f));
@@ -99,7 +99,7 @@ Tween ViewExtraBackground::GetTween(View& view, float duration) {
     bg.transform().SetSiblingIndex(viewObject.transform().GetSiblingIndex());
     bg.transform().SetLocalScale(Vec3{1});
     RectTransform::Of(bg).Stretch();
-    Image& image = bg.AddComponent<Image>();
+    UiImage& image = bg.AddComponent<UiImage>();
     _objBG = &bg;
     if (_closeOnClick) {
         Button& button = bg.AddComponent<Button>();

@@ -183,7 +183,7 @@ TEST_F(Collect, PathAndScaleStepsBringTheItemHomeAlongItsCurve) {
     config._steps.clear();
     auto& path = config.AddStep<LCollectStepActionMovePath>();
     path._journey = LCollectStepActionMove::Journey::Return;
-    path._pathType = engine::PathType::Bezier;
+    path._pathType = engine::PathType::CubicBezier;
     path._points = {{0, 1, 0}, {0, 1, 0}};  // both handles straight above the start
     path._duration = 0.5f;
     auto& shrink = config.AddStep<LCollectStepActionScale>();
@@ -221,8 +221,8 @@ TEST_F(Collect, PathAndScaleStepsBringTheItemHomeAlongItsCurve) {
         engine::PathType type;
         size_t points;
         bool ok;
-    } checks[] = {{engine::PathType::Bezier, 2, true},
-                  {engine::PathType::Bezier, 3, false},
+    } checks[] = {{engine::PathType::CubicBezier, 2, true},
+                  {engine::PathType::CubicBezier, 3, false},
                   {engine::PathType::CatmullRom, 3, true},
                   {engine::PathType::Linear, 0, true}};
     for (const auto& c : checks) {

@@ -66,6 +66,7 @@ Backend::Backend() {
 }
 
 Backend::~Backend() {
+    FreeOverlay();
     for (auto& [id, m] : m_meshes) {
         glDeleteVertexArrays(1, &m.vao);
         GLuint b[] = {m.vbo, m.ibo, m.skin};

@@ -17,6 +17,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/image.h"
+#include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -69,6 +70,10 @@ public:
     void RenderView(const ViewSetup& view, std::vector<DrawItem>& items, const FrameLights& lights,
                     const Environment& env, DrawStats& stats);
     void ClearScreen(Color color);
+    // Flat quads over what is drawn on the screen, in a viewport of it; viewProj maps the
+    // layer's positions to clip space. With depthTest they hide behind the scene (world layers).
+    void DrawOverlay(const OverlayLayer& layer, const Mat4& viewProj, glm::ivec4 viewport,
+                     bool depthTest, DrawStats& stats);
     void EndFrame();
 
     std::optional<Image> ReadScreen(IVec2 size);
@@ -164,6 +169,7 @@ private:
     void DrawSky(const ViewSetup& view);
     void DrawPost(const ViewSetup& view, GLuint source);
     void CollectGarbage();
+    void FreeOverlay();
 
     std::string m_deviceName;
     std::array<std::array<ProgramInfo, 2>, static_cast<int>(Program::Count)> m_programs{};
@@ -194,6 +200,13 @@ private:
     std::vector<Command> m_commands;
     std::vector<Instance> m_instances;
     uint64_t m_frame = 0;
+
+    // The overlay pass (overlay_pass.cpp).
+    struct OverlayGl {
+        GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
+        GLint viewProj = -1, sdf = -1, outline = -1, outlineColor = -1, clip = -1;
+        size_t quadCapacity = 0;
+    } m_overlay;
 };
 
 }  // namespace engine::gl

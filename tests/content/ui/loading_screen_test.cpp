@@ -38,7 +38,7 @@ TEST_F(LoadingScreen, FadesInOverEverythingFillsItsBarAndGoesAway) {
     engine::GameObject& screen = Part("Screen");
     EXPECT_GT(screen.GetComponent<engine::Canvas>()->_sortOrder, 100);  // over the views
     auto* group = screen.GetComponent<engine::CanvasGroup>();
-    auto* fill = Part("Fill").GetComponent<engine::Image>();
+    auto* fill = Part("Fill").GetComponent<engine::UiImage>();
     auto* percent = Part("Percent").GetComponent<engine::Text>();
     engine::GameObject& block = Part("Block");
     const float ground = engine::RectTransform::Of(block)._anchoredPosition.y;
