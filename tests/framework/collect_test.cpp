@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/audio/audio_config.h"
+#include "framework/audio/audio_script.h"
 #include "framework/collect/l_collect.h"
 #include "framework/collect/l_collect_config.h"
 #include "framework/collect/l_collect_destination.h"
@@ -231,4 +234,29 @@ TEST_F(Collect, PathAndScaleStepsBringTheItemHomeAlongItsCurve) {
         p._points.resize(c.points);
         EXPECT_EQ(p.CheckPoints(), c.ok);
     }
+}
+
+TEST_F(Collect, AnAudioStepPlaysItsSoundWhenTheItemGetsThere) {
+    AudioConfig chime;
+    chime._clip = engine::AudioClip::FromPcm16("chime", 1, 8000, std::vector<int16_t>(8000));
+    config._steps.clear();
+    auto& sound = config.AddStep<LCollectStepAudio>();
+    sound._isInserted = true;
+    sound._insertTime = 0.2f;
+    config.AddStep<LCollectStepInterval>()._duration = 0.4f;
+    config._spawnCountOutput = {1, 1, 1};
+    sound._audio = &chime;
+    Destination(0);
+    LCollectHelper::Spawn(config, 1, {0, 0, 0}, nullptr);
+    const auto playing = [&] {
+        int n = 0;
+        for (AudioScript* s : world().FindObjectsOfType<AudioScript>()) n += s->config() == &chime;
+        return n;
+    };
+    RunSeconds(0.1);
+    EXPECT_EQ(playing(), 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(playing(), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(fractions, std::vector<float>{1});
 }
