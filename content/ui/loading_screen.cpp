@@ -13,7 +13,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rounded_sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "framework/anim/animation_sequence.h"
 #include "framework/anim/animation_sequence_steps.h"
 #include "framework/loader/l_factory.h"
@@ -54,6 +56,17 @@ engine::UiImage& Fill(GameObject& o, engine::Color color) {
     auto& image = o.AddComponent<engine::UiImage>();
     image._color = color;
     image._raycastTarget = false;
+    return image;
+}
+
+// A rounded shape of the kit: sliced, so its corners keep their radius at any size; a soft one
+// for shadows.
+engine::UiImage& Rounded(GameObject& o, engine::Color color, float radius, bool soft = false) {
+    engine::UiImage& image = Fill(o, color);
+    image._sprite =
+        engine::MakeRoundedSprite(engine::UiSystem::Current().textures(), 32, soft ? 18 : 1);
+    image._type = engine::ImageType::Sliced;
+    image._borderScale = radius / image._sprite.border.left;
     return image;
 }
 
@@ -101,13 +114,13 @@ void HoppingBlocks(GameObject& screen) {
         const float x = (static_cast<float>(i) - 1) * (kBlockSize + 40);
         GameObject& shadow = Child(row, "Shadow");
         Place(shadow, {0.5f, 0}, {x, -8}, {kBlockSize * 0.9f, 14});
-        Fill(shadow, pal::Of(pal::kInk, 0.3f));
+        Rounded(shadow, pal::Of(pal::kInk, 0.3f), 7, true);
         GameObject& block = Child(row, "Block");
         Place(block, {0.5f, 0}, {x, kBlockSize / 2}, {kBlockSize, kBlockSize});
-        Fill(block, pal::Of(colours[i]));
+        Rounded(block, pal::Of(colours[i]), kBlockSize * 0.18f);
         GameObject& face = Child(block, "Face");
         Place(face, {0.5f, 0.5f}, {0, 0}, {kBlockSize * 0.6f, kBlockSize * 0.6f});
-        Fill(face, pal::Tint(colours[i], 0.35f));
+        Rounded(face, pal::Tint(colours[i], 0.35f), kBlockSize * 0.1f);
 
         auto& hop = block.AddComponent<DIderazodu::AnimationSequence>();
         hop._isAutoKill = false;
@@ -183,19 +196,21 @@ void BuildLoadingScreen(GameObject& root) {
     Place(bar, {0.5f, 0.5f}, {0, -260}, kBarSize);
     GameObject& shadow = Child(bar, "Shadow");
     Place(shadow, {0.5f, 0.5f}, {0, -10}, kBarSize + Vec2{16});
-    Fill(shadow, pal::Of(pal::kInk, 0.35f));
+    Rounded(shadow, pal::Of(pal::kInk, 0.35f), (kBarSize.y + 16) / 2, true);
     GameObject& frame = Child(bar, "Frame");
     Place(frame, {0.5f, 0.5f}, {0, 0}, kBarSize + Vec2{16});
-    Fill(frame, pal::Of(pal::kCream));
+    Rounded(frame, pal::Of(pal::kCream), (kBarSize.y + 16) / 2);
     GameObject& track = Child(bar, "Track");
     RectTransform::Of(track).Stretch();
-    Fill(track, pal::Tint(pal::kGrape, -0.45f));
+    Rounded(track, pal::Tint(pal::kGrape, -0.45f), kBarSize.y / 2);
+    // The fill is a pill that grows from the left, so both its ends stay round.
     GameObject& fillObject = Child(bar, "Fill");
-    RectTransform::Of(fillObject).Stretch({8, 8, 8, 8});
-    auto& fill = Fill(fillObject, pal::Of(pal::kSunflower));
-    fill._type = engine::ImageType::Filled;
-    fill._fillMethod = engine::FillMethod::Horizontal;
-    fill._fillAmount = 0;
+    RectTransform& fillRect = RectTransform::Of(fillObject);
+    fillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    fillRect._pivot = {0, 0.5f};
+    fillRect._anchoredPosition = {8, 0};
+    fillRect._sizeDelta = {kBarSize.y - 16, kBarSize.y - 16};
+    auto& fill = Rounded(fillObject, pal::Of(pal::kSunflower), (kBarSize.y - 16) / 2);
     GameObject& percent = Child(bar, "Percent");
     RectTransform::Of(percent).Stretch();
     auto& percentLabel = Label(percent, "0%", 40);
@@ -220,7 +235,11 @@ void BuildLoadingScreen(GameObject& root) {
         if (parts->screen) parts->screen->SetActive(false);
     }));
     loader._onLoadProgress.Add(Delegate<float>::Lambda(parts.get(), 4, [parts](float p) {
-        if (engine::UiImage* f = parts->fill.Get()) f->SetFillAmount(p);
+        if (engine::UiImage* f = parts->fill.Get()) {
+            const float h = kBarSize.y - 16, full = kBarSize.x - 16;
+            RectTransform::Of(f->gameObject())._sizeDelta = {
+                h + (full - h) * std::clamp(p, 0.0f, 1.0f), h};
+        }
         if (engine::Text* t = parts->percent.Get())
             t->SetText(fmt::format("{}%", static_cast<int>(std::lround(p * 100))));
     }));
