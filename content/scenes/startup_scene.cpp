@@ -34,8 +34,7 @@ MeshData BuildStage() {
 // Felt tiles to the horizon, so that the stage stands on something.
 MeshData BuildFloor() {
     constexpr float kTile = 2.0f;  // metres
-    MeshData floor = kit::Plane(Vec2(80), pal::Tint(pal::kTangerine, -0.2f));
-    floor.Transform(Trs(Vec3(0, -0.01f, 0), kIdentity, Vec3(1)));
+    MeshData floor;
     for (int x = -20; x < 20; ++x)
         for (int z = -20; z < 20; ++z) {
             const Color c =
@@ -43,6 +42,9 @@ MeshData BuildFloor() {
             floor.Append(kit::Plane(Vec2(kTile - 0.06f), c),
                          Trs(Vec3((x + 0.5f) * kTile, 0, (z + 0.5f) * kTile), kIdentity, Vec3(1)));
         }
+    // The grout under the tiles goes last: the depth test then spares shading it under them.
+    floor.Append(kit::Plane(Vec2(80), pal::Tint(pal::kTangerine, -0.2f)),
+                 Trs(Vec3(0, -0.01f, 0), kIdentity, Vec3(1)));
     return floor;
 }
 

@@ -53,8 +53,7 @@ MeshRenderer& Show(World& world, const char* name, MeshData data,
 
 // Felt tiles in two colours with a darker grout, and a ring of the arena's third colour.
 MeshData BuildFloor() {
-    MeshData floor = kit::Plane(Vec2(kHalf * 2 + 1), pal::Tint(pal::kTangerine, -0.25f));
-    floor.Transform(Place(Vec3(0, -0.01f, 0)));
+    MeshData floor;
     Random random(7);
     for (int x = 0; x < kTiles; ++x)
         for (int z = 0; z < kTiles; ++z) {
@@ -66,6 +65,9 @@ MeshData BuildFloor() {
             color = glm::mix(color, Color(1), random.Range(0.0f, 0.06f));
             floor.Append(kit::Plane(Vec2(kTile - 0.08f), color), Place(Vec3(c.x, 0, c.y)));
         }
+    // The grout under the tiles goes last: the depth test then spares shading it under them.
+    floor.Append(kit::Plane(Vec2(kHalf * 2 + 1), pal::Tint(pal::kTangerine, -0.25f)),
+                 Place(Vec3(0, -0.01f, 0)));
     return floor;
 }
 
@@ -380,7 +382,7 @@ int main(int argc, char** argv) {
     std::string shot;
     int frames = 0;
     bool shadows = true;
-    int samples = 4;
+    int samples = 1;
     IVec2 size{1280, 720};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
