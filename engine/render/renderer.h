@@ -24,7 +24,8 @@ namespace gl {
 class Backend;
 }
 
-// Counted over every pass of a frame (shadows, cameras, render textures).
+// Counted over every pass of a frame (shadows, cameras, render textures), leaving out the one
+// full-screen pass that smooths and grades each screen camera's image.
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;

@@ -668,8 +668,6 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
         DrawPost(view);
-        ++stats.drawCalls;
-        stats.triangles += 1;
     }
 }
 

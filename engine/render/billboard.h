@@ -1,0 +1,29 @@
+// Camera-facing quads, shared by the world-space effects (lines, sprites, bars, particles): the
+// axes that face a camera, quads appended to a mesh being built, and the plain material that
+// draws vertex colours unlit on both sides.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class Camera;
+
+struct FacingAxes {
+    Vec3 right, up;  // unit vectors in the plane of the screen
+};
+FacingAxes FacingAxesOf(const Camera& camera);
+
+// A quad around a centre; the half-extents carry its size and turn. uv covers 0..1.
+void AppendQuad(MeshData& out, Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color);
+
+// Unlit, white, both sides, opaque: colours come from the vertices.
+const std::shared_ptr<Material>& EffectMaterial();
+
+// Replaces a mesh's data, keeping the object so that draw items may hold it.
+void Rebuild(std::shared_ptr<Mesh>& mesh, MeshData data, const char* name);
+
+}  // namespace engine
