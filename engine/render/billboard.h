@@ -20,6 +20,11 @@ FacingAxes FacingAxesOf(const Camera& camera);
 // A quad around a centre; the half-extents carry its size and turn. uv covers 0..1.
 void AppendQuad(MeshData& out, Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color);
 
+// A round blob facing the same way as the quad would: a fan of segments, for particles that
+// should read as drops rather than squares.
+void AppendDisc(MeshData& out, Vec3 center, Vec3 right, Vec3 up, float radius, Color color,
+                int segments = 8);
+
 // Unlit, white, both sides, opaque: colours come from the vertices.
 const std::shared_ptr<Material>& EffectMaterial();
 

@@ -83,12 +83,12 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawItem>& o
     if (m_particles.empty()) return;
     const FacingAxes axes = FacingAxesOf(camera);
     MeshData data;
-    data.positions.reserve(m_particles.size() * 4);
+    data.positions.reserve(m_particles.size() * 8);
     for (const Particle& p : m_particles) {
         const float t = Clamp01(p.age / p.lifetime);
         const float half = glm::mix(_size.x, _size.y, t) * 0.5f;
         if (half <= 0) continue;
-        AppendQuad(data, p.position, axes.right * half, axes.up * half,
+        AppendDisc(data, p.position, axes.right, axes.up, half,
                    glm::mix(_startColor, _endColor, t));
     }
     if (data.positions.empty()) return;

@@ -1,6 +1,6 @@
 // Particle effects: a burst at the start and a steady rate while the effect runs, each particle
 // flying off at a random speed under gravity, growing or shrinking and changing colour over its
-// life. All of a system's particles draw in one call, as quads that face the camera. When the
+// life. All of a system's particles draw in one call, as round blobs that face the camera. When the
 // effect has run and its last particle is gone, the system removes its object (a hit's burst
 // of paint cleans up after itself).
 #pragma once

@@ -17,12 +17,16 @@
 #include "content/palette.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_sprite.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 
@@ -333,6 +337,53 @@ void BuildClouds(World& world, std::shared_ptr<Material> toon) {
     r._castShadows = false;
 }
 
+// What moves over the set: a hit's burst of paint, sparks over the podium, the player's throw
+// line and charge bar.
+void BuildEffects(World& world) {
+    GameObject& hit = world.CreateObject("Paint Burst");
+    hit.transform().SetPosition(Vec3(1.4f, 1.3f, -4.6f));
+    ParticleSystem& paint = hit.AddComponent<ParticleSystem>();
+    paint._loop = true;
+    paint._duration = 1.0f;
+    paint._burst = 70;
+    paint._speed = Vec2(2.0f, 4.5f);
+    paint._lifetime = Vec2(0.5f, 0.9f);
+    paint._drag = 1.5f;
+    paint._size = Vec2(0.26f, 0.08f);
+    paint._startColor = pal::Of(pal::kTomato);
+    paint._endColor = pal::Tint(pal::kTomato, -0.35f);
+
+    GameObject& sparks = world.CreateObject("Sparks");
+    sparks.transform().SetPosition(Vec3(0, 1.5f, 6.5f));
+    ParticleSystem& fountain = sparks.AddComponent<ParticleSystem>();
+    fountain._loop = true;
+    fountain._rate = 90;
+    fountain._spreadAngle = 28;
+    fountain._speed = Vec2(4.5f, 6.5f);
+    fountain._lifetime = Vec2(0.7f, 1.1f);
+    fountain._size = Vec2(0.18f, 0.04f);
+    fountain._startColor = pal::Of(pal::kSunflower);
+    fountain._endColor = pal::Tint(pal::kTangerine, 0.2f);
+
+    LineRenderer& aim = world.CreateObject("Throw Line").AddComponent<LineRenderer>();
+    const Vec3 from(0.7f, 1.4f, -1.6f), to(-3.3f, 0.05f, -7.8f);
+    for (int i = 0; i <= 24; ++i) {
+        const float t = static_cast<float>(i) / 24;
+        aim._points.push_back(glm::mix(from, to, t) + Vec3(0, 3.0f * t * (1 - t), 0));
+    }
+    aim._width = 0.12f;
+    aim._color = pal::Of(pal::kCobalt);
+
+    GameObject& charge = world.CreateObject("Charge Bar");
+    charge.transform().SetPosition(Vec3(0.2f, 2.55f, -1.5f));
+    WorldBar& bar = charge.AddComponent<WorldBar>();
+    bar._size = Vec2(1.5f, 0.24f);
+    bar._border = 0.04f;
+    bar._fill = 0.65f;
+    bar._fillColor = pal::Of(pal::kLime);
+    bar._backgroundColor = pal::Of(pal::kInk);
+}
+
 void BuildSet(Engine& engine) {
     World& world = engine.world();
     Environment& env = engine.Module<Renderer>().environment();
@@ -366,6 +417,7 @@ void BuildSet(Engine& engine) {
     BuildClouds(world, toon);
     PlaceCrowd(world, toon);
     PlaceFigures(world, toon);
+    BuildEffects(world);
 
     GameObject& cam = world.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
@@ -452,6 +504,8 @@ int main(int argc, char** argv) {
             s.culledRenderers);
     }
     if (!shot.empty()) {
+        // Into the second second, so that the effects are in flight.
+        while (frames == 0 && Time::time() < 1.2f) engine.Frame();
         if (auto failed = renderer.Screenshot(shot)) {
             std::fprintf(stderr, "render_demo: %s\n", failed->c_str());
             return 1;
