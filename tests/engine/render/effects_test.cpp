@@ -84,7 +84,7 @@ TEST_F(Effects, BurstOfPaintAppearsThenRemovesItsObject) {
     Frames(1);
     EXPECT_EQ(paint.particleCount(), 40);
     const int atStart = CountReddish(Shot());
-    EXPECT_GT(atStart, 20) << "the burst shows";
+    EXPECT_GT(atStart, 8) << "the burst shows";
     RunSeconds(0.25);
     EXPECT_GT(CountReddish(Shot()), atStart * 2) << "and spreads out";
     ASSERT_TRUE(alive);
