@@ -11,6 +11,7 @@
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
 #include "engine/device/window.h"
+#include "framework/device/app_store.h"
 
 namespace app {
 
@@ -57,6 +58,7 @@ engine::Settings LoadSettings(const LaunchOptions& options, const engine::DataFo
 GameSession::GameSession(const LaunchOptions& options) {
     engine::DataFolder folder = PrepareDataFolder(options);
     m_settings = std::make_unique<engine::Settings>(LoadSettings(options, folder));
+    DIderazodu::AppStore::AppStore::SetHost((*m_settings)[TheGameSettings().storeHost]);
     m_seed = options.seed ? *options.seed
                           : (uint64_t{std::random_device{}()} << 32 | std::random_device{}());
     engine::Random::SetSeed(m_seed);

@@ -10,6 +10,10 @@ namespace app {
 
 struct GameSettings {
     engine::SettingsSchema schema;
+    engine::Setting<std::string> storeHost =
+        schema.String("store.host", "",
+                      "Host of the store's web page that the rating prompt opens; empty opens "
+                      "nothing.");
 };
 
 // The schema of every key the game reads.

@@ -1,12 +1,14 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/startup_scene.h"
+#include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
 
 namespace content {
 
 void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
+    RegisterViewCanvas(engine.assets());
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -148,14 +149,23 @@ inline auto EndOfFrame() {
                                   detail::PromiseBase& p) { sc.WaitEndOfFrame(h, p); });
 }
 // Checked once a frame in the coroutine pass, first on the frame after the wait began.
-inline auto Until(std::function<bool()> pred) {
-    return detail::MakeAwaiter(
-        [pred = std::move(pred)](Scheduler& sc, std::coroutine_handle<> h, detail::PromiseBase& p) {
-            sc.WaitUntil(pred, h, p);
-        });
+//
+// The condition must be trivially destructible (capture pointers and plain values): this
+// compiler destroys the temporaries of a co_await expression twice, which a captured
+// shared_ptr or std::function does not survive. Keep owning state in a local of the coroutine
+// and capture a pointer to it.
+template <class F>
+auto Until(F pred) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "Until: capture pointers or plain values, not owning objects");
+    return detail::MakeAwaiter([pred](Scheduler& sc, std::coroutine_handle<> h,
+                                      detail::PromiseBase& p) { sc.WaitUntil(pred, h, p); });
 }
-inline auto While(std::function<bool()> pred) {
-    return Until([pred = std::move(pred)] { return !pred(); });
+template <class F>
+auto While(F pred) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "While: capture pointers or plain values, not owning objects");
+    return Until([pred] { return !pred(); });
 }
 
 // Shorthands on the running scheduler.

@@ -49,31 +49,37 @@ inline Task<> JoinOne(Task<> child, std::shared_ptr<JoinState> st, size_t index)
     }
 }
 
+// The awaiter keeps everything behind one unique_ptr, whose destructor can run twice harmlessly:
+// this compiler destroys a co_await expression's temporaries twice.
 struct JoinAwaiter {
-    std::vector<Task<>> children;
-    std::vector<Task<>> joins;
-    std::shared_ptr<JoinState> st = std::make_shared<JoinState>();
+    struct Parts {
+        std::vector<Task<>> children;
+        std::vector<Task<>> joins;
+        std::shared_ptr<JoinState> st = std::make_shared<JoinState>();
+    };
+    std::unique_ptr<Parts> parts = std::make_unique<Parts>();
 
-    bool await_ready() const noexcept { return children.empty(); }
+    bool await_ready() const noexcept { return parts->children.empty(); }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> parent) {
-        st->parent = parent;
-        st->remaining = children.size();
-        for (size_t i = 0; i < children.size(); ++i) {
-            joins.push_back(JoinOne(std::move(children[i]), st, i));
-            joins.back().handle().promise().ctx = parent.promise().ctx;
+        Parts& x = *parts;
+        x.st->parent = parent;
+        x.st->remaining = x.children.size();
+        for (size_t i = 0; i < x.children.size(); ++i) {
+            x.joins.push_back(JoinOne(std::move(x.children[i]), x.st, i));
+            x.joins.back().handle().promise().ctx = parent.promise().ctx;
         }
-        for (auto& j : joins) {
-            if (st->done) break;
+        for (auto& j : x.joins) {
+            if (x.st->done) break;
             j.handle().resume();
         }
-        st->starting = false;
-        return !st->done;  // all ended at once: go straight on
+        x.st->starting = false;
+        return !x.st->done;  // all ended at once: go straight on
     }
     size_t await_resume() {
-        joins.clear();  // stops whatever still runs
-        if (st->error) std::rethrow_exception(st->error);
-        return st->first;
+        parts->joins.clear();  // stops whatever still runs
+        if (parts->st->error) std::rethrow_exception(parts->st->error);
+        return parts->st->first;
     }
 };
 
@@ -84,14 +90,14 @@ inline auto WhenAll(std::vector<Task<>> tasks) {
         void await_resume() { detail::JoinAwaiter::await_resume(); }
     };
     All a;
-    a.children = std::move(tasks);
+    a.parts->children = std::move(tasks);
     return a;
 }
 
 inline detail::JoinAwaiter WhenAny(std::vector<Task<>> tasks) {
     detail::JoinAwaiter a;
-    a.children = std::move(tasks);
-    a.st->any = true;
+    a.parts->children = std::move(tasks);
+    a.parts->st->any = true;
     return a;
 }
 

@@ -64,6 +64,17 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
 std::vector<RaycastHit> RaycastAll(
     Vec3 origin, Vec3 direction, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// Sweeps a sphere along a ray. A hit's distance is how far the sphere's centre travels before it
+// touches, its point where the surfaces meet. Colliders the sphere overlaps at the start may be
+// missed: begin the sweep in open space.
+bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+// One hit a collider, nearest first.
+std::vector<RaycastHit> SphereCastAll(
+    Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
+    uint32_t layerMask = kAllLayers,
+    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 // The colliders that overlap the sphere, in creation order.
 std::vector<Collider*> OverlapSphere(
     Vec3 center, float radius, uint32_t layerMask = kAllLayers,

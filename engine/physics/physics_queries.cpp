@@ -110,6 +110,79 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uin
     return hits;
 }
 
+// Every collider a swept sphere meets, the first touch of each.
+struct SweepHits final : btCollisionWorld::ConvexResultCallback {
+    SweepHits(uint32_t mask, bool triggers) : mask(mask), triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return triggers || !WorldImpl::IsTrigger(o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const btCollisionObject* o = r.m_hitCollisionObject;
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const bool body = o->getUserIndex() == detail::kBodyObject;
+        Collider* c = WorldImpl::ColliderOf(o, body ? index : -1);
+        if (!c || !InMask(*c, mask) || (!triggers && c->isTrigger())) return m_closestHitFraction;
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RaycastHit h;
+        h.point = V(r.m_hitPointLocal);
+        h.normal = SafeNormalize(V(n));
+        h.collider = c;
+        h.triangleIndex = body ? -1 : index;
+        const float f = r.m_hitFraction;
+        for (size_t i = 0; i < hits.size(); ++i)
+            if (hits[i].collider == c) {
+                if (f < fractions[i]) {
+                    hits[i] = h;
+                    fractions[i] = f;
+                }
+                return m_closestHitFraction;
+            }
+        hits.push_back(h);
+        fractions.push_back(f);
+        return m_closestHitFraction;
+    }
+
+    uint32_t mask;
+    bool triggers;
+    std::vector<RaycastHit> hits;
+    std::vector<float> fractions;
+};
+
+std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                              uint32_t mask, QueryTriggerInteraction q) {
+    WorldImpl& w = Impl();
+    if (!detail::Finite(origin) || !detail::Finite(direction) || std::isnan(maxDistance) ||
+        !std::isfinite(radius)) {
+        log::Error(
+            "physics: refused a sphere cast with a non-finite origin, direction, length or "
+            "radius");
+        return {};
+    }
+    const float len = glm::length(direction);
+    if (len < kEpsilon || maxDistance <= 0 || radius < 0) return {};
+    w.Sync();
+    const Vec3 dir = direction / len;
+    btVector3 lo, hi;
+    w.broadphase.getBroadphaseAabb(lo, hi);
+    const Vec3 far = glm::max(glm::abs(V(lo) - origin), glm::abs(V(hi) - origin));
+    const float reach = std::min(maxDistance, glm::length(far) + radius + 1.0f);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    const btTransform from(btQuaternion::getIdentity(), Bt(origin));
+    const btTransform to(btQuaternion::getIdentity(), Bt(origin + dir * reach));
+    SweepHits cb(mask, w.HitsTriggers(q));
+    w.world.convexSweepTest(&sphere, from, to, cb, 0);
+    for (size_t i = 0; i < cb.hits.size(); ++i) cb.hits[i].distance = cb.fractions[i] * reach;
+    std::vector<RaycastHit> hits = std::move(cb.hits);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->instanceId() < b.collider->instanceId();
+    });
+    return hits;
+}
+
 struct OverlapHits final : btCollisionWorld::ContactResultCallback {
     OverlapHits(const btCollisionObject& probe, uint32_t mask, bool triggers)
         : probe(probe), mask(mask), triggers(triggers) {}
@@ -199,6 +272,19 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
                                    QueryTriggerInteraction q) {
     return Cast(origin, direction, maxDistance, mask, q, false);
+}
+
+bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                uint32_t mask, QueryTriggerInteraction q) {
+    auto hits = Sweep(origin, radius, direction, maxDistance, mask, q);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                      uint32_t mask, QueryTriggerInteraction q) {
+    return Sweep(origin, radius, direction, maxDistance, mask, q);
 }
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask,

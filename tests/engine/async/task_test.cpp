@@ -218,3 +218,19 @@ TEST_F(Tasks, UnloadingTheSceneFromItsOwnRoutineIsSafe) {
     EXPECT_TRUE(g_log.empty());
     EXPECT_EQ(scheduler().runningCount(), 0u);
 }
+
+TEST_F(Tasks, AConditionThatHoldsAResourceKeepsItAliveOnceOnly) {
+    auto token = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = token;
+    auto body = [](std::shared_ptr<int> held, std::vector<std::string>* out) -> Task<> {
+        int* value = held.get();
+        co_await Until([value] { return *value == 8; });
+        out->push_back("met");
+    };
+    scheduler().StartRoutine(*host, body(token, &g_log));
+    *token = 8;
+    token.reset();
+    Frames(3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"met"}));
+    EXPECT_TRUE(watch.expired());
+}

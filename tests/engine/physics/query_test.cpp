@@ -79,6 +79,32 @@ TEST_F(QueryTest, OverlapSphereListsCollidersByMaskAndTriggersInCreationOrder) {
               (std::vector<std::string>{"A"}));
 }
 
+TEST_F(QueryTest, SphereCastsStopWhereTheSphereFirstTouches) {
+    Box("Wall", {0, 0, 5}, Vec3{2, 2, 1}, false);  // near face at z = 4.5
+    GameObject& layered = Box("Layered", {0, 0, 3}, Vec3{2, 2, 1}, false);
+    layered.SetLayer(4);
+    GameObject& zone = Box("Zone", {0, 0, 2}, Vec3{2, 2, 0.2f}, false);
+    zone.GetComponent<BoxCollider>()->_isTrigger = true;
+    Box("Beside", {0.9f, 0, 1}, Vec3{1}, false);  // a ray along z misses it, the sphere does not
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 20, ~LayerMask::Of(4),
+                                    QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Beside");
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit, 20, ~LayerMask::Of(4),
+                                    QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
+    EXPECT_NEAR(hit.distance, 4.2f, 0.02f);  // centre stops a radius short of the face
+    EXPECT_NEAR(hit.point.z, 4.5f, 0.02f);
+
+    std::vector<std::string> names;
+    for (const RaycastHit& h : Physics::SphereCastAll({0, 0, 0}, 0.3f, {0, 0, 1}, 20))
+        names.push_back(h.collider->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Zone", "Layered", "Wall"}));
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit, 4, ~LayerMask::Of(4),
+                                     QueryTriggerInteraction::Ignore));
+}
+
 TEST_F(QueryTest, LayersHaveNames) {
     LayerMask::SetLayerName(3, "Character");
     LayerMask::SetLayerName(6, "Dead");

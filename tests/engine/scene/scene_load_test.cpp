@@ -95,3 +95,37 @@ TEST_F(SceneLoading, TemplatesBuildAgainWhenCopied) {
     GameObject& plain = world().CreateObject("plain");
     EXPECT_THROW(Instantiate(plain), std::logic_error);
 }
+
+TEST_F(SceneLoading, NoticesComeLoadedThenActiveAndTheOldOneUnloaded) {
+    std::vector<std::string> notices;
+    engine.scenes().sceneLoaded.Connect(
+        [&](const SceneInfo& s, LoadSceneMode) { notices.push_back("loaded " + s.name); });
+    engine.scenes().sceneUnloaded.Connect(
+        [&](const SceneInfo& s) { notices.push_back("unloaded " + s.name); });
+    engine.scenes().LoadSceneNow(0);
+    notices.clear();
+    engine.scenes().LoadScene("b");
+    Frames(1);
+    EXPECT_EQ(notices, (std::vector<std::string>{"unloaded a", "loaded b"}));
+}
+
+TEST_F(SceneLoading, AComponentRemovedAtRunTimeStopsAndIsGone) {
+    struct Ticks : Component {
+        int n = 0;
+        bool destroyed = false;
+        void Update() override { ++n; }
+    };
+    GameObject& g = world().CreateObject("g");
+    Ref<Ticks> t = &g.AddComponent<Ticks>();
+    Frames(2);
+    const int before = t->n;
+    Destroy(*t);
+    EXPECT_TRUE(t);  // gone at the end of the frame
+    Frames(2);
+    EXPECT_FALSE(t);
+    EXPECT_EQ(g.GetComponent<Ticks>(), nullptr);
+    EXPECT_LE(before, 2);
+    LogCapture capture;
+    Destroy(g.transform());  // an object keeps its transform
+    EXPECT_TRUE(capture.Contains("can't be destroyed on its own"));
+}
