@@ -97,6 +97,20 @@ void main() {
 }
 )";
 
+constexpr const char* kSkyVertex = R"(
+uniform mat4 u_invViewProj;
+out vec3 v_ray;
+void main() {
+    // One triangle that covers the screen, at the far plane. The view ray is affine across the
+    // screen, so it is worked out at the corners and interpolated.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearP = u_invViewProj * vec4(p, -1.0, 1.0);
+    vec4 farP = u_invViewProj * vec4(p, 1.0, 1.0);
+    v_ray = farP.xyz / farP.w - nearP.xyz / nearP.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
 constexpr const char* kColorFunctions = R"(
 // sRGB encoding within half a percent, without pow.
 vec3 ToSrgb(vec3 c) {
@@ -232,8 +246,7 @@ uniform vec3 u_skyHorizon;
 uniform vec3 u_skyGround;
 uniform float u_skyCurve;
 uniform float u_linearOutput;
-uniform mat4 u_invViewProj;
-in vec2 v_ndc;
+in vec3 v_ray;
 layout(location = 0) out vec4 o_color;
 
 vec3 SkyColor(vec3 d) {
@@ -241,9 +254,7 @@ vec3 SkyColor(vec3 d) {
     return mix(u_skyHorizon, u_skyGround, smoothstep(0.0, 0.25, -d.y));
 }
 void main() {
-    vec4 nearP = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
-    vec4 farP = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 d = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 d = normalize(v_ray);
     vec3 c = Shoulder(SkyColor(d));  // as the fog does, so that far things meet the sky exactly
     o_color = u_linearOutput > 0.5 ? vec4(c, 1.0) : vec4(ToSrgb(c), 1.0);
 }
@@ -306,7 +317,8 @@ void main() {
 
 std::string VertexSource(Program p, bool skinned) {
     std::string s = kHeader;
-    if (p == Program::Sky || p == Program::Post) return s + kScreenVertex;
+    if (p == Program::Sky) return s + kSkyVertex;
+    if (p == Program::Post) return s + kScreenVertex;
     if (skinned) s += "#define SKINNED\n";
     if (p == Program::Outline) s += "#define OUTLINE\n";
     return s + kMeshVertex;
