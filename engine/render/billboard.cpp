@@ -1,6 +1,7 @@
 #include "engine/render/billboard.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -53,6 +54,23 @@ void Rebuild(std::shared_ptr<Mesh>& mesh, MeshData data, const char* name) {
         mesh = Mesh::Make(std::move(data), name);
     else
         mesh->SetData(std::move(data));
+}
+
+void EmitEffect(MeshData data, const Material* own, std::shared_ptr<Mesh>& mesh, const char* name,
+                std::vector<DrawItem>& out) {
+    if (data.positions.empty()) return;
+    if (!own) {
+        Renderer::Current().effectGeometry().Append(data);
+        return;
+    }
+    Rebuild(mesh, std::move(data), name);
+    DrawItem item;
+    item.mesh = mesh;
+    item.material = own;
+    item.bounds = mesh->bounds();
+    item.castShadows = false;
+    item.receiveShadows = false;
+    out.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Camera-facing quads, shared by the world-space effects (lines, sprites, bars, particles): the
-// axes that face a camera, quads appended to a mesh being built, and the plain material that
-// draws vertex colours unlit on both sides.
+// axes that face a camera, quads appended to a mesh being built, the plain material that draws
+// vertex colours unlit on both sides, and the hand-over of their geometry to one batched draw.
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/render/draw_item.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -30,5 +32,10 @@ const std::shared_ptr<Material>& EffectMaterial();
 
 // Replaces a mesh's data, keeping the object so that draw items may hold it.
 void Rebuild(std::shared_ptr<Mesh>& mesh, MeshData data, const char* name);
+
+// Hands a hook's geometry to the draw: without a material of its own it joins the camera's one
+// shared effect draw (Renderer::effectGeometry); with one, it draws alone through `mesh`.
+void EmitEffect(MeshData data, const Material* own, std::shared_ptr<Mesh>& mesh, const char* name,
+                std::vector<DrawItem>& out);
 
 }  // namespace engine

@@ -40,14 +40,7 @@ void LineRenderer::CollectDraws(const Camera& camera, std::vector<DrawItem>& out
             for (uint32_t k : {a, a + 1, a + 3, a, a + 3, a + 2}) data.indices.push_back(k);
         }
     }
-    Rebuild(m_mesh, std::move(data), "Line");
-    DrawItem item;
-    item.mesh = m_mesh;
-    item.material = _material ? _material.get() : EffectMaterial().get();
-    item.bounds = m_mesh->bounds();
-    item.castShadows = false;
-    item.receiveShadows = false;
-    out.push_back(std::move(item));
+    EmitEffect(std::move(data), _material.get(), m_mesh, "Line", out);
 }
 
 }  // namespace engine

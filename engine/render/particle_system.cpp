@@ -91,15 +91,7 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawItem>& o
         AppendDisc(data, p.position, axes.right, axes.up, half,
                    glm::mix(_startColor, _endColor, t));
     }
-    if (data.positions.empty()) return;
-    Rebuild(m_mesh, std::move(data), "Particles");
-    DrawItem item;
-    item.mesh = m_mesh;
-    item.material = _material ? _material.get() : EffectMaterial().get();
-    item.bounds = m_mesh->bounds();
-    item.castShadows = false;
-    item.receiveShadows = false;
-    out.push_back(std::move(item));
+    EmitEffect(std::move(data), _material.get(), m_mesh, "Particles", out);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/render/environment.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_surface.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame_loop.h"
@@ -20,6 +21,7 @@ class Camera;
 class Light;
 class MeshRenderer;
 class RenderHook;
+struct DrawItem;
 namespace gl {
 class Backend;
 }
@@ -79,9 +81,13 @@ public:
     const std::vector<MeshRenderer*>& renderers() const { return m_renderers; }
     const std::vector<Light*>& lights() const { return m_lights; }
     const std::vector<RenderHook*>& hooks() const { return m_hooks; }
+    // Where hooks put geometry drawn unlit in vertex colours (EffectMaterial): while a camera is
+    // gathered, every hook's lines, bars and particles go into this one mesh and one draw.
+    MeshData& effectGeometry() { return m_effects; }
 
 private:
     void DrawFrame(bool present);
+    std::vector<DrawItem> Gather(const Camera& camera);
     gl::Backend* Ready();
 
     Engine& m_engine;
@@ -94,6 +100,8 @@ private:
     std::vector<Light*> m_lights;
     std::vector<Camera*> m_cameras;
     std::vector<RenderHook*> m_hooks;
+    MeshData m_effects;
+    std::shared_ptr<Mesh> m_effectMesh;
     int m_system = 0;
 };
 

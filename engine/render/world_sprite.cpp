@@ -6,35 +6,28 @@
 
 namespace engine {
 
-namespace {
-
-DrawItem Item(const std::shared_ptr<Mesh>& mesh, const Material* material) {
-    DrawItem item;
-    item.mesh = mesh;
-    item.material = material;
-    item.bounds = mesh->bounds();
-    item.castShadows = false;
-    item.receiveShadows = false;
-    return item;
-}
-
-}  // namespace
-
 void WorldSprite::CollectDraws(const Camera& camera, std::vector<DrawItem>& out) {
     if (_size.x <= 0 || _size.y <= 0) return;
     const FacingAxes axes = FacingAxesOf(camera);
     MeshData data;
     AppendQuad(data, transform().position() + _offset, axes.right * (_size.x * 0.5f),
                axes.up * (_size.y * 0.5f), Color(1));
-    Rebuild(m_mesh, std::move(data), "Sprite");
+    // A plain opaque quad joins the shared effect draw; a picture or a see-through one needs a
+    // material of its own.
+    const bool own = _texture || _color.a < 1;
+    if (!own) {
+        for (Color& c : data.colors) c = _color;
+        EmitEffect(std::move(data), nullptr, m_mesh, "Sprite", out);
+        return;
+    }
     if (!m_material) {
         m_material = EffectMaterial()->Clone();
         m_material->SetName("Sprite");
     }
     m_material->SetColor(_color);
     m_material->SetTexture("_MainTex", _texture);
-    m_material->blend = _texture || _color.a < 1 ? BlendMode::Transparent : BlendMode::Opaque;
-    out.push_back(Item(m_mesh, m_material.get()));
+    m_material->blend = BlendMode::Transparent;
+    EmitEffect(std::move(data), m_material.get(), m_mesh, "Sprite", out);
 }
 
 void WorldBar::CollectDraws(const Camera& camera, std::vector<DrawItem>& out) {
@@ -54,8 +47,7 @@ void WorldBar::CollectDraws(const Camera& camera, std::vector<DrawItem>& out) {
         AppendQuad(data, at, axes.right * (width * 0.5f),
                    axes.up * (std::max(_size.y - 2 * _border, 0.0f) * 0.5f), _fillColor);
     }
-    Rebuild(m_mesh, std::move(data), "Bar");
-    out.push_back(Item(m_mesh, EffectMaterial().get()));
+    EmitEffect(std::move(data), nullptr, m_mesh, "Bar", out);
 }
 
 }  // namespace engine

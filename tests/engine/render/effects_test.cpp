@@ -68,6 +68,17 @@ TEST_F(Effects, BarFillsFromTheLeftAsItsFillRises) {
     const Image empty = (bar._fill = 0, Shot());
     EXPECT_GT(PixelAt(empty, cam, quarter).r, 200) << "empty: all background";
     EXPECT_LT(PixelAt(empty, cam, quarter).g, 40);
+
+    // More bars and a line: still one draw for all of them.
+    GameObject& other = world().CreateObject("Other");
+    other.transform().SetPosition(Vec3(0, -1, 0));
+    other.AddComponent<WorldBar>();
+    LineRenderer& line = world().CreateObject("Line").AddComponent<LineRenderer>();
+    line._points = {Vec3(-1, 1, 0), Vec3(1, 1, 0)};
+    const Image all = Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    EXPECT_GT(PixelAt(all, cam, Vec3(0, -1, 0)).g, 150) << "the other bar shows, full";
+    EXPECT_GT(PixelAt(all, cam, Vec3(0, 1, 0)).r, 200) << "and the white line";
 }
 
 TEST_F(Effects, BurstOfPaintAppearsThenRemovesItsObject) {
