@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
+
 namespace engine {
 
 namespace {
@@ -134,6 +137,7 @@ void Input::Apply() {
         }
     }
     m_queue = std::move(later);
+    HandToUi();
 
     // The key axes ease towards where the keys point, and snap through zero on a reversal.
     const float step = kAxisSensitivity * Time::unscaledDeltaTime();
@@ -143,6 +147,23 @@ void Input::Apply() {
         if (raw[i] != 0 && v != 0 && (raw[i] > 0) != (v > 0)) v = 0;
         v = MoveTowards(v, raw[i], step);
     }
+}
+
+static_assert(static_cast<int>(TouchPhase::Canceled) == static_cast<int>(PointerPhase::Canceled) &&
+              static_cast<int>(TouchPhase::Stationary) ==
+                  static_cast<int>(PointerPhase::Stationary));
+
+void Input::HandToUi() {
+    UiSystem* ui = m_engine.FindModule<UiSystem>();
+    if (!ui) return;
+    std::vector<PointerInput> pointers;
+    pointers.reserve(m_touches.size());
+    for (const Touch& t : m_touches)
+        pointers.push_back({t.fingerId, t.position, static_cast<PointerPhase>(t.phase)});
+    ui->events().Process(pointers);
+    for (size_t i = 1; i < m_keys.size(); ++i)
+        if (m_keys[i].down || m_keys[i].up)
+            ui->events().SetKey(KeyName(static_cast<Key>(i)), m_keys[i].held);
 }
 
 float Input::KeyAxis(Key negA, Key negB, Key posA, Key posB) const {

@@ -1,7 +1,8 @@
 // What game code knows of input: touches on a screen 1080 units high (origin bottom left, the
 // width following the aspect), the mouse as one finger, keys, named axes and the back key.
 // The window and bots push events into one queue; it is applied at the start of each frame
-// (Phase::Input), so that a touch answers in the frame it arrives.
+// (Phase::Input), so that a touch answers in the frame it arrives: the same pass hands the
+// touches and keys to the UI's event system.
 #pragma once
 
 #include <array>
@@ -112,6 +113,8 @@ private:
     }
     bool ApplyPointer(const PointerEvent& e);
     bool ApplyKey(const KeyEvent& e);
+    // The frame's touches and key changes to the UI's event system, if there is a UI.
+    void HandToUi();
     float KeyAxis(Key negativeA, Key negativeB, Key positiveA, Key positiveB) const;
 
     Engine& m_engine;

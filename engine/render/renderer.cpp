@@ -9,6 +9,7 @@
 #include "engine/render/gl/backend.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "engine/render/post_effect.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -173,11 +174,26 @@ void Renderer::DrawFrame(bool present) {
     const bool anyScreen =
         std::any_of(order.begin(), order.end(), [](const Camera* c) { return !c->_targetTexture; });
     if (!anyScreen) backend->ClearScreen(Color(0, 0, 0, 1));
+    std::vector<OverlayLayer> overlays;
+    if (m_overlaySource) m_overlaySource->CollectOverlays(screen, overlays);
     for (Camera* c : order) {
         const gl::ViewSetup view = ViewOf(*c);
         std::vector<DrawItem> items = Gather(*c);
         backend->RenderView(view, items, lights, m_environment, m_stats);
+        if (view.target) continue;
+        // World layers join each screen camera's view, behind what stands before them, and are
+        // smoothed and graded with it.
+        const Mat4 viewProj = view.proj * view.view;
+        for (const OverlayLayer& layer : overlays)
+            if (layer.worldSpace)
+                backend->DrawOverlay(layer, viewProj * layer.toWorld, view.viewport, true, m_stats);
+        backend->FinishView(view);
     }
+    const Mat4 pixels =
+        glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y));
+    for (const OverlayLayer& layer : overlays)
+        if (!layer.worldSpace)
+            backend->DrawOverlay(layer, pixels, {0, 0, screen.x, screen.y}, false, m_stats);
     backend->EndFrame();
     if (present) m_surface->Present();
 }
@@ -206,6 +222,7 @@ void Renderer::Render(Camera& camera) {
     backend->BeginFrame(m_surface->pixelSize());
     std::vector<DrawItem> items = Gather(camera);
     backend->RenderView(view, items, lights, m_environment, m_stats);
+    backend->FinishView(view);
 }
 
 std::optional<Image> Renderer::ReadPixels(const RenderTexture& target) {

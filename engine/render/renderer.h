@@ -20,6 +20,7 @@ namespace engine {
 class Camera;
 class Light;
 class MeshRenderer;
+class OverlaySource;
 class RenderHook;
 struct DrawItem;
 namespace gl {
@@ -84,6 +85,10 @@ public:
     // Where hooks put geometry drawn unlit in vertex colours (EffectMaterial): while a camera is
     // gathered, every hook's lines, bars and particles go into this one mesh and one draw.
     MeshData& effectGeometry() { return m_effects; }
+    // The one source of flat overlays (the UI), drawn after the 3D scene; null for none. The
+    // source must outlive its registration.
+    void SetOverlaySource(OverlaySource* source) { m_overlaySource = source; }
+    OverlaySource* overlaySource() const { return m_overlaySource; }
 
 private:
     void DrawFrame(bool present);
@@ -102,6 +107,7 @@ private:
     std::vector<RenderHook*> m_hooks;
     MeshData m_effects;
     std::shared_ptr<Mesh> m_effectMesh;
+    OverlaySource* m_overlaySource = nullptr;
     int m_system = 0;
 };
 

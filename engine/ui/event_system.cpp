@@ -1,8 +1,11 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -48,26 +51,68 @@ void Send(GameObject* target, const char* what, F&& call) {
 
 }  // namespace
 
+namespace {
+
+// The topmost graphic of a canvas that stops a touch at a canvas point.
+GameObject* HitIn(Canvas& canvas, Vec2 p) {
+    GameObject* top = nullptr;
+    WalkCanvas(canvas, [&](GameObject& object, const ElementState& state) {
+        if (!state.groups.blocksRaycasts) return;
+        if (state.clip && !state.clip->Contains(p)) return;
+        if (!state.placement) return;
+        const Vec2 local = CanvasToLocal(state.placement->toCanvas, p);
+        for (Graphic* g : object.GetComponents<Graphic>()) {
+            if (!g->_raycastTarget || !g->isActiveAndEnabled()) continue;
+            if (g->Hits(local, state.placement->rect)) {
+                top = &object;  // later in drawing order lies on top
+                break;
+            }
+        }
+    });
+    return top;
+}
+
+}  // namespace
+
 GameObject* EventSystem::Raycast(Vec2 p) const {
     const std::vector<Canvas*> canvases = m_ui.screenCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        GameObject* top = nullptr;
-        WalkCanvas(**it, [&](GameObject& object, const ElementState& state) {
-            if (!state.groups.blocksRaycasts) return;
-            if (state.clip && !state.clip->Contains(p)) return;
-            if (!state.placement) return;
-            const Vec2 local = CanvasToLocal(state.placement->toCanvas, p);
-            for (Graphic* g : object.GetComponents<Graphic>()) {
-                if (!g->_raycastTarget || !g->isActiveAndEnabled()) continue;
-                if (g->Hits(local, state.placement->rect)) {
-                    top = &object;  // later in drawing order lies on top
-                    break;
-                }
-            }
-        });
-        if (top) return top;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (GameObject* hit = HitIn(**it, p)) return hit;
+    return RaycastWorld(p);
+}
+
+GameObject* EventSystem::RaycastWorld(Vec2 p) const {
+    const std::vector<Canvas*> canvases = m_ui.worldCanvases();
+    if (canvases.empty()) return nullptr;
+    const Renderer* renderer = m_ui.engine().FindModule<Renderer>();
+    if (!renderer) return nullptr;
+    // The screen camera drawn last is the one the player sees on top.
+    const Camera* camera = nullptr;
+    for (const Camera* c : renderer->cameras())
+        if (!c->_targetTexture && c->isActiveAndEnabled() &&
+            (!camera || c->_depth >= camera->_depth))
+            camera = c;
+    if (!camera) return nullptr;
+    const float toPixels = static_cast<float>(renderer->screenSize().y) / kScreenHeight;
+    const Ray ray = camera->ScreenPointToRay(p * toPixels);
+    GameObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (Canvas* canvas : canvases) {
+        const Mat4 toWorld = canvas->canvasToWorld();
+        const Vec3 origin(toWorld[3]);
+        const Vec3 normal = glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1]));
+        const float facing = glm::dot(ray.direction, normal);
+        if (glm::abs(facing) < 1e-6f) continue;  // seen edge on
+        const float distance = glm::dot(origin - ray.origin, normal) / facing;
+        if (distance < 0 || distance >= nearestDistance) continue;
+        const Vec3 onPlane =
+            Vec3(glm::inverse(toWorld) * Vec4(ray.origin + ray.direction * distance, 1));
+        if (GameObject* hit = HitIn(*canvas, Vec2(onPlane))) {
+            nearest = hit;
+            nearestDistance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 void EventSystem::Process(std::span<const PointerInput> pointers) {

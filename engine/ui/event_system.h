@@ -34,8 +34,10 @@ public:
     void SetKey(std::string_view key, bool down);
     bool IsKeyHeld(std::string_view key) const;
 
-    // The topmost UI object that stops a touch at this game-screen point, if any.
+    // The topmost UI object that stops a touch at this game-screen point, if any: screen
+    // canvases first, then the nearest world canvas along the main screen camera's ray.
     GameObject* Raycast(Vec2 screenPoint) const;
+    GameObject* RaycastWorld(Vec2 screenPoint) const;
 
     // Whether a finger went down in this frame, and whether one of those landed on UI.
     bool pressedThisFrame() const;

@@ -64,7 +64,7 @@ struct FontLibrary::Impl {
     class FaceFont;
 
     explicit Impl(TextureStore& t) : textures(t) {
-        UiImage image;
+        UiBitmap image;
         image.width = kAtlasWidth;
         image.height = 1024;
         image.format = PixelFormat::Alpha8;
@@ -77,7 +77,7 @@ struct FontLibrary::Impl {
     }
 
     Vec2 atlasSize() const {
-        const UiImage* image = textures.Find(atlas);
+        const UiBitmap* image = textures.Find(atlas);
         return {image->width, image->height};
     }
 
@@ -89,14 +89,14 @@ struct FontLibrary::Impl {
             shelfX = 0;
             shelfHeight = 0;
         }
-        const UiImage* image = textures.Find(atlas);
+        const UiBitmap* image = textures.Find(atlas);
         while (shelfY + h + kGap > image->height) {
             if (image->height * 2 > kAtlasMaxHeight) {
                 if (!fullReported) log::Warning("the glyph atlas is full; some glyphs are blank");
                 fullReported = true;
                 return std::nullopt;
             }
-            UiImage* grow = textures.FindForChange(atlas);
+            UiBitmap* grow = textures.FindForChange(atlas);
             grow->height *= 2;
             grow->pixels.resize(static_cast<size_t>(grow->width) * grow->height, 0);
             image = grow;
@@ -122,6 +122,9 @@ public:
     ~FaceFont() override { FT_Done_Face(m_face); }
 
     Vec2 atlasSize() const override { return m_lib.atlasSize(); }
+    FT_Face face() const { return m_face; }
+    // Moves every glyph up by this many em (icons, to sit centred beside capitals).
+    void SetRise(float em) { m_rise = em; }
 
 protected:
     bool Make(char32_t codepoint, Glyph& out) override {
@@ -138,13 +141,14 @@ protected:
         if (w == 0 || h == 0) return true;
         const std::optional<IVec2> at = m_lib.Pack(w, h);
         if (!at) return true;
-        UiImage* image = m_lib.textures.FindForChange(m_lib.atlas);
+        UiBitmap* image = m_lib.textures.FindForChange(m_lib.atlas);
         for (int y = 0; y < h; ++y)
             std::memcpy(&image->pixels[static_cast<size_t>(at->y + y) * image->width + at->x],
                         b.buffer + static_cast<ptrdiff_t>(y) * b.pitch, static_cast<size_t>(w));
         const float left = static_cast<float>(slot->bitmap_left);
         const float top = static_cast<float>(slot->bitmap_top);
-        out.plane = Rect{{left / em, (top - h) / em}, {(left + w) / em, top / em}};
+        out.plane =
+            Rect{{left / em, (top - h) / em + m_rise}, {(left + w) / em, top / em + m_rise}};
         out.atlas = Rect::FromSize(Vec2(*at), Vec2(w, h));
         return true;
     }
@@ -152,6 +156,7 @@ protected:
 private:
     Impl& m_lib;
     FT_Face m_face;
+    float m_rise = 0;
 };
 
 FontLibrary::FontLibrary(TextureStore& textures) : m_impl(std::make_unique<Impl>(textures)) {}
@@ -203,6 +208,15 @@ Font* FontLibrary::defaultFont() {
             static_cast<float>(m.height) / 64.0f / em));
     }
     m_impl->fonts[0]->SetFallback(m_impl->fonts[1].get());
+    // An icon beside a label is centred on its capitals, not on the icon font's own em box.
+    auto& text = static_cast<Impl::FaceFont&>(*m_impl->fonts[0]);
+    auto& icons = static_cast<Impl::FaceFont&>(*m_impl->fonts[1]);
+    const FT_UInt capital = FT_Get_Char_Index(text.face(), 'H');
+    if (capital && !FT_Load_Glyph(text.face(), capital, FT_LOAD_NO_SCALE)) {
+        const float capHeight = static_cast<float>(text.face()->glyph->metrics.horiBearingY) /
+                                static_cast<float>(text.face()->units_per_EM);
+        icons.SetRise(capHeight * 0.5f - (icons.ascender() + icons.descender()) * 0.5f);
+    }
     return m_impl->fonts.front().get();
 }
 

@@ -14,11 +14,11 @@ Vec2 UvAt(const Rect& uv, Vec2 n) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
+void UiImage::SetNativeSize() {
     if (_sprite.size.x > 0 && _sprite.size.y > 0) rectTransform().SetSize(_sprite.size);
 }
 
-Rect Image::DrawRect() const {
+Rect UiImage::DrawRect() const {
     Rect r = rectTransform().rect();
     if (!_preserveAspect || _type == ImageType::Sliced || _sprite.size.x <= 0 ||
         _sprite.size.y <= 0)
@@ -32,7 +32,7 @@ Rect Image::DrawRect() const {
     return Rect::FromSize(r.center() - s * 0.5f, s);
 }
 
-void Image::Populate(std::vector<UiQuad>& out) const {
+void UiImage::Populate(std::vector<UiQuad>& out) const {
     const Rect r = DrawRect();
     if (r.empty()) return;
     switch (_type) {
@@ -44,7 +44,7 @@ void Image::Populate(std::vector<UiQuad>& out) const {
     }
 }
 
-void Image::PopulateSliced(std::vector<UiQuad>& out, const Rect& r) const {
+void UiImage::PopulateSliced(std::vector<UiQuad>& out, const Rect& r) const {
     const RectOffset& b = _sprite.border;
     Vec2 lo{b.left * _borderScale, b.bottom * _borderScale};
     Vec2 hi{b.right * _borderScale, b.top * _borderScale};
@@ -72,7 +72,7 @@ void Image::PopulateSliced(std::vector<UiQuad>& out, const Rect& r) const {
         }
 }
 
-void Image::PopulateFilled(std::vector<UiQuad>& out, const Rect& r) const {
+void UiImage::PopulateFilled(std::vector<UiQuad>& out, const Rect& r) const {
     const float amount = Clamp01(_fillAmount);
     if (amount <= 0) return;
     if (_fillMethod == FillMethod::Radial) return PopulateRadial(out, r);
@@ -94,7 +94,7 @@ void Image::PopulateFilled(std::vector<UiQuad>& out, const Rect& r) const {
     out.push_back(MakeQuad(p, Rect{{a.x, c.y}, {c.x, a.y}}, _color, _sprite.texture));
 }
 
-void Image::PopulateRadial(std::vector<UiQuad>& out, const Rect& r) const {
+void UiImage::PopulateRadial(std::vector<UiQuad>& out, const Rect& r) const {
     // Worked in a square from -1 to 1 that maps onto the rectangle. The ring is cut into four
     // quadrants, each starting on an axis; the part of a quadrant that is filled is the centre,
     // the point where the fill starts, the quadrant's corner if the fill passes it, and the point

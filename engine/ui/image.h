@@ -13,7 +13,7 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 // for radial (the direction from the centre at which the ring starts).
 enum class FillOrigin { Left, Right, Bottom, Top };
 
-class Image final : public Graphic {
+class UiImage final : public Graphic {
 public:
     Sprite _sprite;
     ImageType _type = ImageType::Simple;

@@ -2,19 +2,19 @@
 
 namespace engine {
 
-TextureId TextureStore::Add(UiImage image) {
+TextureId TextureStore::Add(UiBitmap image) {
     m_images.push_back(std::move(image));
     return static_cast<TextureId>(m_images.size());
 }
 
-const UiImage* TextureStore::Find(TextureId id) const {
+const UiBitmap* TextureStore::Find(TextureId id) const {
     if (id == kWhiteTexture || id > m_images.size()) return nullptr;
     return &m_images[id - 1];
 }
 
-UiImage* TextureStore::FindForChange(TextureId id) {
+UiBitmap* TextureStore::FindForChange(TextureId id) {
     if (id == kWhiteTexture || id > m_images.size()) return nullptr;
-    UiImage& image = m_images[id - 1];
+    UiBitmap& image = m_images[id - 1];
     ++image.version;
     return &image;
 }

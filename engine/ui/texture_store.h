@@ -11,7 +11,7 @@ namespace engine {
 
 enum class PixelFormat { Alpha8, Rgba8 };
 
-struct UiImage {
+struct UiBitmap {
     int width = 0;
     int height = 0;
     PixelFormat format = PixelFormat::Rgba8;
@@ -21,14 +21,14 @@ struct UiImage {
 
 class TextureStore {
 public:
-    TextureId Add(UiImage image);
+    TextureId Add(UiBitmap image);
     // nullptr for an unknown id, and for kWhiteTexture.
-    const UiImage* Find(TextureId id) const;
-    UiImage* FindForChange(TextureId id);  // bumps the version
+    const UiBitmap* Find(TextureId id) const;
+    UiBitmap* FindForChange(TextureId id);  // bumps the version
     size_t count() const { return m_images.size(); }
 
 private:
-    std::vector<UiImage> m_images;  // id n is element n - 1
+    std::vector<UiBitmap> m_images;  // id n is element n - 1
 };
 
 }  // namespace engine

@@ -2,20 +2,37 @@
 
 #include <algorithm>
 
+#include "engine/render/renderer.h"
 #include "engine/ui/batcher.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/font.h"
 #include "engine/ui/layout_step.h"
+#include "engine/ui/ui_painter.h"
 
 namespace engine {
 
-UiSystem::UiSystem(Engine& engine) : m_engine(engine), m_events(*this) {
-    m_layoutSystem =
-        engine.AddSystem(Phase::Late, order::kUiLayout, "ui layout", [this] { UpdateLayout(); });
+UiSystem::UiSystem(Engine& engine)
+    : m_engine(engine), m_events(*this), m_painter(std::make_unique<UiPainter>(*this)) {
+    m_layoutSystem = engine.AddSystem(Phase::Late, order::kUiLayout, "ui layout", [this] {
+        FollowSurface();
+        UpdateLayout();
+    });
+    // Made here if need be, so that the renderer is older than the UI and ends after it.
+    engine.Module<Renderer>().SetOverlaySource(m_painter.get());
+    FollowSurface();
 }
 
-UiSystem::~UiSystem() { m_engine.RemoveSystem(m_layoutSystem); }
+UiSystem::~UiSystem() {
+    m_engine.RemoveSystem(m_layoutSystem);
+    if (Renderer* r = m_engine.FindModule<Renderer>(); r && r->overlaySource() == m_painter.get())
+        r->SetOverlaySource(nullptr);
+}
+
+void UiSystem::FollowSurface() {
+    const Renderer* r = m_engine.FindModule<Renderer>();
+    if (r && r->surface() && r->screenSize() != m_pixels) SetScreen(r->screenSize(), m_safePixels);
+}
 
 UiSystem& UiSystem::Current() { return Engine::Current().Module<UiSystem>(); }
 

@@ -18,6 +18,7 @@ namespace engine {
 
 class Canvas;
 class FontLibrary;
+class UiPainter;
 
 namespace order {
 inline constexpr int kUiLayout = 300;  // late phase, after the cameras
@@ -40,7 +41,9 @@ public:
     Vec2 screenSize() const;   // game-screen units: kScreenHeight high
     float pixelScale() const;  // real pixels per game-screen unit
     Rect safeArea() const;     // game-screen units
+    const std::optional<Rect>& safeAreaPixels() const { return m_safePixels; }
 
+    Engine& engine() const { return m_engine; }
     EventSystem& events() { return m_events; }
     TextureStore& textures() { return m_textures; }
     // Made when first asked for; loading the fonts may fail, which it reports.
@@ -62,6 +65,8 @@ public:
 
 private:
     void FitCanvases();
+    // Follows the renderer's surface, when there is one, to its size in real pixels.
+    void FollowSurface();
 
     Engine& m_engine;
     IVec2 m_pixels{1920, 1080};
@@ -69,6 +74,7 @@ private:
     EventSystem m_events;
     TextureStore m_textures;
     std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<UiPainter> m_painter;
     std::vector<Ref<Canvas>> m_canvases;
     uint64_t m_nextRegistration = 1;
     int m_layoutSystem = 0;

@@ -67,7 +67,7 @@ Tween PopupAnimationBackground::GetTween(Popup& popup, float duration) {
     bg.transform().SetSiblingIndex(object.transform().GetSiblingIndex());
     bg.transform().SetLocalScale(Vec3{1});
     RectTransform::Of(bg).Stretch();
-    Image& image = bg.AddComponent<Image>();
+    UiImage& image = bg.AddComponent<UiImage>();
     _objBG = &bg;
     if (_closeOnClick) {
         Button& button = bg.AddComponent<Button>();

@@ -99,7 +99,7 @@ Tween ViewExtraBackground::GetTween(View& view, float duration) {
     bg.transform().SetSiblingIndex(viewObject.transform().GetSiblingIndex());
     bg.transform().SetLocalScale(Vec3{1});
     RectTransform::Of(bg).Stretch();
-    Image& image = bg.AddComponent<Image>();
+    UiImage& image = bg.AddComponent<UiImage>();
     _objBG = &bg;
     if (_closeOnClick) {
         Button& button = bg.AddComponent<Button>();

@@ -66,6 +66,7 @@ Backend::Backend() {
 }
 
 Backend::~Backend() {
+    FreeOverlay();
     for (auto& [id, m] : m_meshes) {
         glDeleteVertexArrays(1, &m.vao);
         GLuint b[] = {m.vbo, m.ibo, m.skin};
@@ -666,9 +667,11 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else {
-        DrawPost(view);
     }
+}
+
+void Backend::FinishView(const ViewSetup& view) {
+    if (!view.target) DrawPost(view);
 }
 
 void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& instances,

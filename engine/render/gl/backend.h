@@ -18,6 +18,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/image.h"
+#include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 
 namespace engine::gl {
@@ -67,9 +68,17 @@ public:
 
     void BeginFrame(IVec2 screen);
     // Items are every candidate of this camera: culled here for the view and for the shadow.
+    // A screen camera's view stays in the screen's image target until FinishView smooths and
+    // grades it onto the screen; world layers of the overlay are drawn in between.
     void RenderView(const ViewSetup& view, std::vector<DrawItem>& items, const FrameLights& lights,
                     const Environment& env, DrawStats& stats);
+    void FinishView(const ViewSetup& view);
     void ClearScreen(Color color);
+    // Flat quads in a viewport; viewProj maps the layer's positions to clip space. inScene draws
+    // into the screen camera's image before it is finished, hidden behind what stands before it
+    // (world layers); otherwise onto the finished screen.
+    void DrawOverlay(const OverlayLayer& layer, const Mat4& viewProj, glm::ivec4 viewport,
+                     bool inScene, DrawStats& stats);
     void EndFrame();
 
     std::optional<Image> ReadScreen(IVec2 size);
@@ -167,6 +176,7 @@ private:
     void DrawSky(const ViewSetup& view);
     void DrawPost(const ViewSetup& view);
     void CollectGarbage();
+    void FreeOverlay();
 
     std::string m_deviceName;
     std::array<std::array<ProgramInfo, 4>, static_cast<int>(Program::Count)> m_programs{};
@@ -202,6 +212,13 @@ private:
     std::vector<Command> m_commands;
     std::vector<Instance> m_instances;
     uint64_t m_frame = 0;
+
+    // The overlay pass (overlay_pass.cpp).
+    struct OverlayGl {
+        GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
+        GLint viewProj = -1, sdf = -1, outline = -1, outlineColor = -1, clip = -1;
+        size_t quadCapacity = 0;
+    } m_overlay;
 };
 
 }  // namespace engine::gl

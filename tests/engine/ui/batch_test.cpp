@@ -66,9 +66,9 @@ TEST_F(BatchTest, QuadsMergeIntoOneBatchPerRunOfTextureAndClip) {
 TEST_F(BatchTest, ARowOfAlikeButtonsCostsOneCallATextureNotOneAButton) {
     Canvas& canvas = NewCanvas();
     for (int i = 0; i < 6; ++i) {
-        Image& body = NewImage(canvas, "Body", {{i * 300.0f, 0}, {i * 300.0f + 280, 120}});
+        UiImage& body = NewImage(canvas, "Body", {{i * 300.0f, 0}, {i * 300.0f + 280, 120}});
         body._sprite = SpriteOf(3);
-        Image& face = NewImage(body, "Face", {{0, 10}, {280, 120}});
+        UiImage& face = NewImage(body, "Face", {{0, 10}, {280, 120}});
         face._sprite = SpriteOf(3);
         NewRect(face, "Label", {{0, 0}, {280, 110}}).gameObject().AddComponent<Text>()._text = "Go";
     }
@@ -83,7 +83,7 @@ TEST_F(BatchTest, ARowOfAlikeButtonsCostsOneCallATextureNotOneAButton) {
 
 TEST_F(BatchTest, AMaskCutsOnlyWhatCrossesItsEdgeAndDropsWhatLiesOutside) {
     Canvas& canvas = NewCanvas();
-    Image& view = NewImage(canvas, "View", {{100, 100}, {500, 500}});
+    UiImage& view = NewImage(canvas, "View", {{100, 100}, {500, 500}});
     view.gameObject().AddComponent<RectMask>();
     NewImage(view, "Inside", {{10, 10}, {100, 100}});
     NewImage(view, "Crossing", {{350, 10}, {450, 100}});
@@ -109,11 +109,11 @@ TEST_F(BatchTest, GroupsFadeTintsMultiplyAndScreensScaleToPixels) {
     world.rectTransform()._pivot = Vec2{0.5f};
     world.transform().SetLocalScale(Vec3{0.01f});
     NewImage(world, "SignBoard", {{0, 0}, {200, 100}});
-    Image& faded = NewImage(back, "Faded", {{100, 100}, {200, 200}});
+    UiImage& faded = NewImage(back, "Faded", {{100, 100}, {200, 200}});
     faded._color = Color{1, 0.5f, 0.5f, 1};
     faded.SetTint(Color{0.5f, 1, 1, 1});
     faded.gameObject().AddComponent<CanvasGroup>()._alpha = 0.5f;
-    Image& gone = NewImage(front, "Gone", {{0, 0}, {50, 50}});
+    UiImage& gone = NewImage(front, "Gone", {{0, 0}, {50, 50}});
     NewImage(front, "Kept", {{0, 0}, {50, 50}});
     NewImage(gone, "GoneChild", {{0, 0}, {50, 50}});
     gone.gameObject().AddComponent<CanvasGroup>()._alpha = 0;
@@ -136,7 +136,7 @@ TEST_F(BatchTest, GroupsFadeTintsMultiplyAndScreensScaleToPixels) {
 
 TEST_F(BatchTest, ImagesSliceFillAndKeepTheirAspect) {
     Canvas& canvas = NewCanvas();
-    Image& image = NewImage(canvas, "Image", {{0, 0}, {300, 100}});
+    UiImage& image = NewImage(canvas, "Image", {{0, 0}, {300, 100}});
     image.rectTransform()._pivot = Vec2{0.5f};  // its own space runs from (-150, -50)
     image._sprite.size = {60, 40};
     image._sprite.border = {20, 20, 10, 10};

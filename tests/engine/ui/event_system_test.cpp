@@ -58,13 +58,13 @@ TEST_F(EventSystemTest, TheTopmostTargetIsHitBySortOrderThenDrawingOrderThroughG
     Canvas& high = NewCanvas(5, "High");
     Canvas& middle = NewCanvas(2, "Middle");
     NewImage(low, "Back", {{0, 0}, {1920, 1080}});
-    Image& under = NewImage(low, "Under", {{100, 100}, {500, 500}});
-    NewImage(under, "UnderChild", {{0, 0}, {100, 100}});            // a child draws over its parent
-    Image& over = NewImage(low, "Over", {{300, 300}, {700, 700}});  // later sibling, on top
+    UiImage& under = NewImage(low, "Under", {{100, 100}, {500, 500}});
+    NewImage(under, "UnderChild", {{0, 0}, {100, 100}});  // a child draws over its parent
+    UiImage& over = NewImage(low, "Over", {{300, 300}, {700, 700}});  // later sibling, on top
     CanvasGroup& glass = over.gameObject().AddComponent<CanvasGroup>();
     glass._blocksRaycasts = false;
-    Image& label = NewImage(over, "OverLabel", {{0, 0}, {50, 50}});  // under the same group
-    Image& popup = NewImage(high, "Popup", {{1000, 0}, {1920, 1080}});
+    UiImage& label = NewImage(over, "OverLabel", {{0, 0}, {50, 50}});  // under the same group
+    UiImage& popup = NewImage(high, "Popup", {{1000, 0}, {1920, 1080}});
     NewImage(middle, "Hidden", {{1000, 0}, {1920, 1080}});
 
     struct Case {
@@ -133,7 +133,7 @@ TEST_F(EventSystemTest, TwoFingersPressEnterLeaveAndClickEachOnTheirOwn) {
 
 TEST_F(EventSystemTest, ADragPastTheThresholdGoesToTheListAndCancelsTheItemsClick) {
     Canvas& canvas = NewCanvas();
-    Image& list = NewImage(canvas, "List", {{0, 0}, {600, 1000}});
+    UiImage& list = NewImage(canvas, "List", {{0, 0}, {600, 1000}});
     list.gameObject().AddComponent<Dragger>();
     NewImage(list, "Item", {{0, 0}, {600, 200}}).gameObject().AddComponent<Tapper>();
 
@@ -191,7 +191,7 @@ TEST_F(EventSystemTest, PressesThisFrameAreToldApartAndAMissIsOfferedToThe3DPick
 
 TEST_F(EventSystemTest, AButtonSinksWhileHeldClicksOnReleaseOverItAndAnswersToItsKey) {
     Canvas& canvas = NewCanvas();
-    Image* body = nullptr;
+    UiImage* body = nullptr;
     RectTransform* face = nullptr;
     Text* keyLabel = nullptr;
     Button* button = nullptr;

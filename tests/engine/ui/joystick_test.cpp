@@ -12,12 +12,12 @@ protected:
     JoystickTest() {
         Canvas& canvas = NewCanvas();
         World::BuildScope build(world());
-        Image& zone = NewImage(canvas, "Zone", {{0, 0}, {960, 1080}});
+        UiImage& zone = NewImage(canvas, "Zone", {{0, 0}, {960, 1080}});
         zone._color.a = 0;  // an invisible area that still catches fingers
-        Image& ring = NewImage(zone, "Ring", {{150, 150}, {350, 350}});
+        UiImage& ring = NewImage(zone, "Ring", {{150, 150}, {350, 350}});
         ring.rectTransform()._pivot = Vec2{0.5f};
         ring.rectTransform()._anchoredPosition = {250, 250};
-        Image& knob = NewImage(ring, "Knob", {{0, 0}, {80, 80}});
+        UiImage& knob = NewImage(ring, "Knob", {{0, 0}, {80, 80}});
         knob.rectTransform()._pivot = Vec2{0.5f};
         stick = &zone.gameObject().AddComponent<FloatingJoystick>();
         stick->_background = &ring.rectTransform();

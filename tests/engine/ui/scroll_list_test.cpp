@@ -14,7 +14,7 @@ protected:
     // A 400 x 600 view at (100, 100) onto a content 2000 high hanging from its top.
     ScrollTest() {
         Canvas& canvas = NewCanvas();
-        Image& view = NewImage(canvas, "View", {{100, 100}, {500, 700}});
+        UiImage& view = NewImage(canvas, "View", {{100, 100}, {500, 700}});
         view.gameObject().AddComponent<RectMask>();
         RectTransform& c = RectTransform::Of(world().CreateObject("Content", &view.transform()));
         c.SetAnchors({0, 1}, {1, 1});
@@ -113,7 +113,7 @@ class ItemGrid final : public GridList<Item, Selection> {
 public:
     Template cell{"ItemCell", [](GameObject& root) {
                       RectTransform::Of(root);
-                      root.AddComponent<Image>();
+                      root.AddComponent<UiImage>();
                       root.AddComponent<ItemCell>();
                   }};
 

@@ -140,7 +140,7 @@ TEST_F(TextFontTest, QuicksandAndTheIconsBecomeDistanceFieldsInOneAtlas) {
     EXPECT_EQ(font->Find(0x4E00), nullptr);  // in neither font
 
     // The field is high inside the ring of the O, low outside it and in its hole.
-    const UiImage* atlas = ui().textures().Find(fonts.atlas());
+    const UiBitmap* atlas = ui().textures().Find(fonts.atlas());
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->format, PixelFormat::Alpha8);
     auto at = [&](Vec2 p) {

@@ -34,8 +34,8 @@ protected:
         return r;
     }
 
-    Image& NewImage(Component& parent, std::string name, Rect edges) {
-        return NewRect(parent, std::move(name), edges).gameObject().AddComponent<Image>();
+    UiImage& NewImage(Component& parent, std::string name, Rect edges) {
+        return NewRect(parent, std::move(name), edges).gameObject().AddComponent<UiImage>();
     }
 
     // One finger record, handed in as the input layer would.
