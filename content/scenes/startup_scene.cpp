@@ -62,10 +62,11 @@ MeshData BuildHoop() {
     return hoop;
 }
 
-void Show(const char* name, MeshData data, std::shared_ptr<Material> material, Vec3 at) {
+MeshRenderer& Show(const char* name, MeshData data, std::shared_ptr<Material> material, Vec3 at) {
     auto& r = Build(name).At(at).Add<MeshRenderer>();
     r._mesh = Mesh::Make(std::move(data), name);
     r._materials = {std::move(material)};
+    return r;
 }
 
 void LightTheSky() {
@@ -88,7 +89,8 @@ void LightTheSky() {
 void BuildStartupScene(Scene&) {
     LightTheSky();
     auto toon = Material::Toon(Color(1), "Startup");
-    Show("Floor", BuildFloor(), toon, Vec3(0));
+    // The floor has nothing under it to shade: drawing it into the shadow map is wasted work.
+    Show("Floor", BuildFloor(), toon, Vec3(0))._castShadows = false;
     Show("Stage", BuildStage(), toon, Vec3(0));
     Show("Hoop", BuildHoop(), toon, Vec3(0, 0.6f, 1.5f));
     Build("Main Camera")

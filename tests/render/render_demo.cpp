@@ -366,7 +366,7 @@ void BuildEffects(World& world) {
     fountain._endColor = pal::Tint(pal::kTangerine, 0.2f);
 
     LineRenderer& aim = world.CreateObject("Throw Line").AddComponent<LineRenderer>();
-    const Vec3 from(0.7f, 1.4f, -1.6f), to(-3.3f, 0.05f, -7.8f);
+    const Vec3 from(0.75f, 1.2f, -1.5f), to(4.6f, 0.05f, -6.5f);
     for (int i = 0; i <= 24; ++i) {
         const float t = static_cast<float>(i) / 24;
         aim._points.push_back(glm::mix(from, to, t) + Vec3(0, 3.0f * t * (1 - t), 0));

@@ -271,8 +271,8 @@ layout(location = 0) out vec4 o_color;
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
-// Smooth edges from the image alone: where the four diagonal neighbours disagree, blend a few
-// taps along the edge (across the luma gradient). Flat areas return after five taps.
+// Smooth edges from the image alone: where the four diagonal neighbours disagree, blend two
+// filtered taps along the edge (across the luma gradient). Flat areas keep their pixel.
 vec3 SmoothEdges(ivec2 at) {
     // Whole-texel reads where no filtering is needed: they cost a quarter of a filtered one.
     vec2 uv = (vec2(at) + 0.5) * u_texel;
@@ -289,12 +289,8 @@ vec3 SmoothEdges(ivec2 at) {
     vec2 dir = vec2(-g.y, g.x);
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * u_texel;
-    vec3 a = 0.5 * (texture(u_source, uv - dir * (1.0 / 6.0)).rgb +
-                    texture(u_source, uv + dir * (1.0 / 6.0)).rgb);
-    vec3 b = 0.5 * a + 0.25 * (texture(u_source, uv - dir * 0.5).rgb +
-                               texture(u_source, uv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    return (lb < lo || lb > hi) ? a : b;
+    return 0.5 * (texture(u_source, uv - dir * (1.0 / 6.0)).rgb +
+                  texture(u_source, uv + dir * (1.0 / 6.0)).rgb);
 }
 
 void main() {
