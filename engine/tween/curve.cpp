@@ -5,13 +5,32 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : m_keys(std::move(keys)) {
-    std::stable_sort(m_keys.begin(), m_keys.end(),
-                     [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+namespace {
+
+float Wrap(WrapMode mode, float time, float first, float last) {
+    const float span = last - first;
+    const float local = time - first;
+    switch (mode) {
+        case WrapMode::Clamp: return std::clamp(time, first, last);
+        case WrapMode::Loop: {
+            float r = std::fmod(local, span);
+            if (r < 0) r += span;
+            return first + r;
+        }
+        case WrapMode::PingPong: {
+            float r = std::fmod(local, 2 * span);
+            if (r < 0) r += 2 * span;
+            return first + (r <= span ? r : 2 * span - r);
+        }
+    }
+    return time;
 }
 
-AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
-    return AnimationCurve({{t0, value, 0, 0}, {t1, value, 0, 0}});
+}  // namespace
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -23,50 +42,43 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
-void AnimationCurve::AddKey(CurveKey key) {
-    auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](float t, const CurveKey& k) { return t < k.time; });
-    m_keys.insert(at, key);
-}
-
-float AnimationCurve::WrapTime(float t) const {
-    const float start = m_keys.front().time, end = m_keys.back().time, len = end - start;
-    if (len <= 0) return start;
-    const CurveWrap mode = t < start ? preWrapMode : (t > end ? postWrapMode : CurveWrap::Clamp);
-    switch (mode) {
-        case CurveWrap::Clamp: return std::clamp(t, start, end);
-        case CurveWrap::Loop: {
-            float r = std::fmod(t - start, len);
-            if (r < 0) r += len;
-            return start + r;
-        }
-        case CurveWrap::PingPong: {
-            float r = std::fmod(t - start, 2 * len);
-            if (r < 0) r += 2 * len;
-            return start + (r <= len ? r : 2 * len - r);
-        }
-    }
-    return t;
-}
-
 float AnimationCurve::Evaluate(float time) const {
     if (m_keys.empty()) return 0;
-    if (m_keys.size() == 1) return m_keys.front().value;
-    const float t = WrapTime(time);
-    auto hi = std::upper_bound(m_keys.begin(), m_keys.end(), t,
-                               [](float x, const CurveKey& k) { return x < k.time; });
-    if (hi == m_keys.begin()) return m_keys.front().value;
-    if (hi == m_keys.end()) return m_keys.back().value;
-    const CurveKey& a = *(hi - 1);
-    const CurveKey& b = *hi;
+    const float first = m_keys.front().time, last = m_keys.back().time;
+    if (m_keys.size() == 1 || last <= first) return m_keys.front().value;
+    if (time < first) time = Wrap(m_pre, time, first, last);
+    if (time > last) time = Wrap(m_post, time, first, last);
+
+    // The segment whose end is the first key after the time.
+    auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
+    if (next == m_keys.end()) return m_keys.back().value;
+    if (next == m_keys.begin()) return m_keys.front().value;
+    const Keyframe& a = *(next - 1);
+    const Keyframe& b = *next;
     const float dt = b.time - a.time;
-    if (dt <= 0) return b.value;
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;  // a step
-    const float s = (t - a.time) / dt;
+    // An infinite slope holds the segment at its first value: a step.
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
+    const float s = (time - a.time) / dt;
     const float s2 = s * s, s3 = s2 * s;
-    const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2,
-                h11 = s3 - s2;
-    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * dt * a.outTangent +
+           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * dt * b.inTangent;
+}
+
+int AnimationCurve::AddKey(Keyframe key) {
+    auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key.time,
+                               [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != m_keys.end() && at->time == key.time) {
+        *at = key;
+    } else {
+        at = m_keys.insert(at, key);
+    }
+    return static_cast<int>(at - m_keys.begin());
+}
+
+void AnimationCurve::RemoveKey(int index) {
+    if (index < 0 || index >= length()) return;
+    m_keys.erase(m_keys.begin() + index);
 }
 
 }  // namespace engine

@@ -5,8 +5,23 @@
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-constexpr float kBack = 1.70158f;
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBack = 1.70158f;             // the overshoot of the back eases, about 10 %
+constexpr float kBackInOut = kBack * 1.525f;  // the same overshoot on each half
+constexpr float kElastic = 2 * kPi / 3;       // three swings over the tail
+constexpr float kElasticInOut = 2 * kPi / 4.5f;
+
+float Power(float t, int n) {
+    float r = t;
+    for (int i = 1; i < n; ++i) r *= t;
+    return r;
+}
+float InPower(float t, int n) { return Power(t, n); }
+float OutPower(float t, int n) { return 1 - Power(1 - t, n); }
+float InOutPower(float t, int n) {
+    return t < 0.5f ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2;
+}
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -23,62 +38,65 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float InOut(float (*in)(float), float t) {
-    return t < 0.5f ? in(t * 2) / 2 : 1 - in((1 - t) * 2) / 2;
-}
-
-float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float InQuad(float t) { return t * t; }
-float InCubic(float t) { return t * t * t; }
-float InQuart(float t) { return t * t * t * t; }
-float InQuint(float t) { return t * t * t * t * t; }
-float InExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
-float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
-float InBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
-float InElastic(float t) {
-    if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
-}
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
-
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-
 }  // namespace
 
-float EaseValue(Ease e, float t) {
-    switch (e) {
+float ApplyEase(Ease ease, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InSine: return InSine(t);
-        case Ease::OutSine: return Out(InSine, t);
-        case Ease::InOutSine: return InOut(InSine, t);
-        case Ease::InQuad: return InQuad(t);
-        case Ease::OutQuad: return Out(InQuad, t);
-        case Ease::InOutQuad: return InOut(InQuad, t);
-        case Ease::InCubic: return InCubic(t);
-        case Ease::OutCubic: return Out(InCubic, t);
-        case Ease::InOutCubic: return InOut(InCubic, t);
-        case Ease::InQuart: return InQuart(t);
-        case Ease::OutQuart: return Out(InQuart, t);
-        case Ease::InOutQuart: return InOut(InQuart, t);
-        case Ease::InQuint: return InQuint(t);
-        case Ease::OutQuint: return Out(InQuint, t);
-        case Ease::InOutQuint: return InOut(InQuint, t);
-        case Ease::InExpo: return InExpo(t);
-        case Ease::OutExpo: return t >= 1 ? 1 : Out(InExpo, t);
-        case Ease::InOutExpo: return t <= 0 ? 0 : (t >= 1 ? 1 : InOut(InExpo, t));
-        case Ease::InCirc: return InCirc(t);
-        case Ease::OutCirc: return Out(InCirc, t);
-        case Ease::InOutCirc: return InOut(InCirc, t);
-        case Ease::InBack: return InBack(t);
-        case Ease::OutBack: return Out(InBack, t);
-        case Ease::InOutBack: return InOut(InBack, t);
-        case Ease::InElastic: return InElastic(t);
-        case Ease::OutElastic: return Out(InElastic, t);
-        case Ease::InOutElastic: return InOut(InElastic, t);
-        case Ease::InBounce: return InBounce(t);
+        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine: return std::sin(t * kPi / 2);
+        case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
+        case Ease::InQuad: return InPower(t, 2);
+        case Ease::OutQuad: return OutPower(t, 2);
+        case Ease::InOutQuad: return InOutPower(t, 2);
+        case Ease::InCubic: return InPower(t, 3);
+        case Ease::OutCubic: return OutPower(t, 3);
+        case Ease::InOutCubic: return InOutPower(t, 3);
+        case Ease::InQuart: return InPower(t, 4);
+        case Ease::OutQuart: return OutPower(t, 4);
+        case Ease::InOutQuart: return InOutPower(t, 4);
+        case Ease::InQuint: return InPower(t, 5);
+        case Ease::OutQuint: return OutPower(t, 5);
+        case Ease::InOutQuint: return InOutPower(t, 5);
+        case Ease::InExpo: return t <= 0 ? 0 : std::exp2(10 * t - 10);
+        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
+        case Ease::InOutExpo:
+            if (t <= 0 || t >= 1) return t;
+            return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(10 - 20 * t)) / 2;
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                            : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) / 2;
+        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::OutBack: {
+            const float u = t - 1;
+            return 1 + (kBack + 1) * u * u * u + kBack * u * u;
+        }
+        case Ease::InOutBack: {
+            const float c = kBackInOut;
+            if (t < 0.5f) return (4 * t * t * ((c + 1) * 2 * t - c)) / 2;
+            const float u = 2 * t - 2;
+            return (u * u * ((c + 1) * u + c) + 2) / 2;
+        }
+        case Ease::InElastic:
+            if (t <= 0 || t >= 1) return t;
+            return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * kElastic);
+        case Ease::OutElastic:
+            if (t <= 0 || t >= 1) return t;
+            return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * kElastic) + 1;
+        case Ease::InOutElastic:
+            if (t <= 0 || t >= 1) return t;
+            return t < 0.5f
+                       ? -(std::exp2(20 * t - 10) * std::sin((20 * t - 11.125f) * kElasticInOut)) /
+                             2
+                       : std::exp2(10 - 20 * t) * std::sin((20 * t - 11.125f) * kElasticInOut) / 2 +
+                             1;
+        case Ease::InBounce: return 1 - OutBounce(1 - t);
         case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return InOut(InBounce, t);
-        case Ease::Curve: return t;
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

@@ -1,10 +1,13 @@
-// The standard eases: t in [0, 1] to eased progress (which may leave [0, 1] for back and
-// elastic). A curve can serve as an ease too.
+// The standard eases: how a tween spends its time between its start and its end. Each maps a
+// fraction of the way in [0, 1] to a fraction of the change, 0 at 0 and 1 at 1; back and elastic
+// overshoot on the way.
 #pragma once
+
+#include <cstdint>
 
 namespace engine {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InSine,
     OutSine,
@@ -36,9 +39,9 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
-    Curve,  // the tween's own curve
 };
 
-float EaseValue(Ease ease, float t);
+// The eased fraction at t; t outside [0, 1] is clamped.
+float ApplyEase(Ease ease, float t);
 
 }  // namespace engine

@@ -1,128 +1,144 @@
-// Tweens: a value moved from where it is to where it should be over time, with an ease, loops,
-// callbacks and controls. A Tween is a handle: it never dangles, and every call on a tween that
-// has been killed does nothing. Awaiting a tween from a coroutine resumes when it completes or
-// is killed.
+// Handles to tweens: a value eased from where it is to where it should be over time, with
+// loops, delays and callbacks. A handle is a name, not an owner: the tween manager owns every
+// tween, and a handle to a tween that has been killed is safe to use (it does nothing and reads
+// as inactive). A coroutine can wait for a tween with co_await.
 //
-//   co_await Tweens::Move(door->transform(), open, 0.6f).SetEase(Ease::OutBack);
+//   co_await Tweens::Move(transform(), {0, 2, 0}, 0.5f).SetEase(Ease::OutBack);
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "engine/async/scheduler.h"
-#include "engine/tween/curve.h"
+#include "engine/async/task.h"
+#include "engine/core/object.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
 
+class AnimationCurve;
+
+// What happens at the end of each loop: start over, come back the same way, or go on from the
+// end by the same change again.
 enum class LoopType { Restart, Yoyo, Incremental };
+// Which pass steps the tween: updates, late updates, fixed steps, or the caller (Advance).
 enum class UpdateType { Normal, Late, Fixed, Manual };
+// How a rotation goes to Euler angles: the shortest way; through the angles as given, so that 720
+// about y is two whole turns; or by the angles as an offset about the local or the world axes.
+enum class RotateMode { Shortest, Beyond360, AddLocal, AddWorld };
+
+struct TweenId {
+    uint32_t slot = 0;
+    uint64_t serial = 0;  // unique over the run; 0 is no tween
+    friend bool operator==(TweenId, TweenId) = default;
+};
 
 namespace detail {
-class TweenCore;
-}
+bool TweenAwaitable(TweenId id);
+bool AwaitTween(TweenId id, std::coroutine_handle<> h, PromiseBase& promise);
 
-class Tween {
+// Resumes the awaiting coroutine once the tween finishes playing the way it plays (the end going
+// forwards, the start going backwards) or is killed.
+struct TweenAwaiter {
+    TweenId id;
+    bool await_ready() const { return !TweenAwaitable(id); }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> h) {
+        if (h.promise().ctx && h.promise().ctx->cancelled) return true;  // stopped while running
+        return AwaitTween(id, h, static_cast<PromiseBase&>(h.promise()));
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// What tweens and sequences share. Options return the handle for chaining; set them before the
+// tween starts (it starts on the first step of its pass after it is made, or after its delay).
+template <class Self>
+class TweenHandle {
 public:
-    Tween() = default;
+    TweenId id() const { return m_id; }
 
-    bool IsActive() const;  // not killed
-    bool IsPlaying() const;
-    bool IsComplete() const;
-    bool IsBackwards() const;
-    float Duration(bool includeLoops = false) const;  // seconds, delay excluded
-    float Elapsed(bool includeLoops = true) const;
-    float ElapsedPercentage(bool includeLoops = true) const;
-    int CompletedLoops() const;
+    Self& SetEase(Ease ease);
+    // A custom ease: the curve from its first key's time to its last one's.
+    Self& SetEase(AnimationCurve curve);
+    Self& SetDelay(float seconds);
+    // count -1 loops without end (inside a sequence, such a tween plays once).
+    Self& SetLoops(int count, LoopType type = LoopType::Restart);
+    Self& SetUpdate(UpdateType type);
+    // Real time instead of game time: it runs on while the time scale is 0.
+    Self& SetUnscaled(bool unscaled = true);
+    Self& SetTimeScale(float scale);  // its own, on top of the game's
+    // On by default: a tween is killed once it completes. Off keeps it for replays.
+    Self& SetAutoKill(bool autoKill);
+    // The object the tween works on: Tweens::Kill(target) finds it, and it ends quietly with it.
+    Self& SetTarget(const Object& target);
+    // An object whose destruction ends the tween quietly, without any callback.
+    Self& SetOwner(const Object& owner);
 
-    // Settings; each returns the handle so that they chain.
-    Tween& SetEase(Ease ease);
-    Tween& SetEase(AnimationCurve curve);
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: for ever
-    Tween& SetDelay(float seconds);
-    Tween& SetRelative(bool relative = true);      // the end is an offset from the start
-    Tween& From();                                 // go from the end to where it is now
-    Tween& SetSpeedBased(bool speedBased = true);  // duration given as units a second
-    Tween& SetSnapping(bool snapping = true);      // whole numbers
-    Tween& SetUpdate(UpdateType type, bool unscaledTime = false);
-    Tween& SetUnscaled(bool unscaledTime = true);
-    Tween& SetTimeScale(float scale);
-    Tween& SetAutoKill(bool autoKill);
-    Tween& SetTarget(const Object& target);  // for KillAll(target) and ending with it
+    Self& OnStart(std::function<void()> callback);   // once, when it first starts after its delay
+    Self& OnPlay(std::function<void()> callback);    // each time it goes from paused to playing
+    Self& OnUpdate(std::function<void()> callback);  // each step, after the value is written
+    Self& OnStepComplete(std::function<void()> callback);  // at the end of each loop
+    Self& OnComplete(std::function<void()> callback);
+    Self& OnKill(std::function<void()> callback);
+    Self& OnRewind(
+        std::function<void()> callback);  // rewound, or back at the start playing backwards
+    Self& OnPause(std::function<void()> callback);
 
-    Tween& OnStart(std::function<void()> f);
-    Tween& OnPlay(std::function<void()> f);
-    Tween& OnUpdate(std::function<void()> f);
-    Tween& OnStepComplete(std::function<void()> f);
-    Tween& OnComplete(std::function<void()> f);
-    Tween& OnKill(std::function<void()> f);
-    Tween& OnRewind(std::function<void()> f);
-    Tween& OnPause(std::function<void()> f);
-
-    // Controls.
-    void Play();
+    void Play();  // on in the direction it was going
     void PlayForward();
     void PlayBackwards();
     void Pause();
-    void TogglePause();
-    void Rewind();    // to the start, paused
-    void Restart();   // to the start, playing
-    void Complete();  // to the end, with the callbacks on the way
+    // Back to the start (and its delay), paused.
+    void Rewind();
+    // From the start (and its delay), playing forwards.
+    void Restart();
+    // Jumps to the end, running the callbacks on the way. No effect on endless loops.
+    void Complete();
     void Kill(bool complete = false);
+    // Jumps to a time (seconds, loops included, delay excluded) without callbacks.
     void Goto(float seconds, bool andPlay = false);
-    // Moves a Manual tween (or any, by hand) on by seconds.
-    void ManualStep(float seconds);
+    // Moves a tween whose update type is Manual on by this many seconds.
+    void Advance(float seconds);
 
-    // The internals behind the handle, or nullptr once killed.
-    detail::TweenCore* core() const;
-    explicit operator bool() const { return IsActive(); }
+    bool isActive() const;  // made and not yet killed
+    explicit operator bool() const { return isActive(); }
+    bool isPlaying() const;
+    bool isComplete() const;
+    bool isBackwards() const;
+    float elapsed(bool includeLoops = true) const;            // seconds, delay excluded
+    float duration(bool includeLoops = true) const;           // seconds; infinite for endless loops
+    float elapsedPercentage(bool includeLoops = true) const;  // 0 to 1
+    int completedLoops() const;
+    int loops() const;
+    float delay() const;
 
-    auto operator co_await() const;
+    detail::TweenAwaiter operator co_await() const { return {m_id}; }
 
 protected:
-    friend class TweenManager;
-    explicit Tween(uint32_t slot, uint32_t generation) : m_slot(slot), m_generation(generation) {}
-    uint32_t m_slot = 0;
-    uint32_t m_generation = 0;
+    TweenHandle() = default;
+    explicit TweenHandle(TweenId id) : m_id(id) {}
+    Self& Me() { return static_cast<Self&>(*this); }
+    TweenId m_id;
 };
 
-// Tweens placed one after another, side by side or at times, played by the sequence's own
-// clock. Children belong to the sequence and are no longer played on their own.
-class Sequence : public Tween {
+// A tween of one value.
+class Tween final : public TweenHandle<Tween> {
 public:
-    Sequence() = default;
-    Sequence& Append(Tween t);
-    Sequence& Prepend(Tween t);
-    Sequence& Join(Tween t);  // starts with the one appended or inserted last
-    Sequence& Insert(float atSeconds, Tween t);
-    Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> f);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> f);
+    Tween() = default;
+    explicit Tween(TweenId id) : TweenHandle(id) {}
 
-private:
-    friend class TweenManager;
-    using Tween::Tween;
+    // The target value is an offset from the value at the start.
+    Tween& SetRelative(bool relative = true);
+    // Starts at the given value and goes back to the current one; the target jumps there now.
+    // With relative, the given value is an offset from the current one.
+    Tween& From(bool relative = false);
+    // The duration given is a speed, in units (or degrees) a second.
+    Tween& SetSpeedBased(bool speedBased = true);
+    // Values are rounded to whole numbers.
+    Tween& SetSnapping(bool snapping = true);
 };
 
-namespace detail {
-
-// Resumes a coroutine when the tween it waits on ends.
-struct TweenAwaiter {
-    Tween tween;
-    bool await_ready() const { return !tween.IsActive() || tween.IsComplete(); }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        Suspend(Scheduler::Current().MakeWaiter(h, static_cast<PromiseBase&>(h.promise())));
-    }
-    void await_resume() const noexcept {}
-    void Suspend(Scheduler::Waiter w);
-};
-
-}  // namespace detail
-
-inline auto Tween::operator co_await() const { return detail::TweenAwaiter{*this}; }
+extern template class TweenHandle<Tween>;
 
 }  // namespace engine

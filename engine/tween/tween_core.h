@@ -1,151 +1,145 @@
-// The state behind a Tween handle: its timing, its callbacks and how it writes its value. Made and
-// owned by the TweenManager; game code holds Tween handles, never these.
+// The tween folder's own view of a tween: its state, how it reads and writes its property, and
+// the parts only some tweens need. Included by the folder's sources only.
 #pragma once
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "engine/async/scheduler.h"
 #include "engine/core/maths.h"
 #include "engine/tween/curve.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/path.h"
 #include "engine/tween/tween.h"
 
 namespace engine::detail {
 
-class SequenceCore;
+// How the value is made from the start, the end and the eased fraction.
+enum class Kind : uint8_t {
+    Lerp,           // floats, vectors, colours: start + change * k
+    Integer,        // the same, rounded half to even
+    Slerp,          // quaternions, the shortest way
+    EulerShortest,  // Euler angles given, the shortest way
+    EulerTurns,     // Euler angles interpolated as they are, beyond 360
+    EulerAddLocal,  // the start rotation turned by part of an Euler offset, about its own axes
+    EulerAddWorld,  // ... about the world's axes
+    LookAt,         // towards a point, the shortest way
+    Path,
+    Punch,     // a decaying swing towards a direction and back
+    Shake,     // decaying random jolts
+    Interval,  // no value: time, and a call at each loop's end
+    Sequence,
+};
 
-class TweenCore {
-public:
-    virtual ~TweenCore() = default;
+struct TweenCore;
 
-    // Reads the start value (the first time the tween runs, or when From() asks).
-    virtual void Capture() {}
-    // Writes the value for eased progress e in loop number loop.
-    virtual void Apply(float /*e*/, int /*loop*/) {}
-    // For speed-based tweens: how far the value goes, in its own units.
-    virtual float Distance() const { return 0; }
-    virtual void SwapForFrom() {}
-    virtual bool isSequence() const { return false; }
+enum class Placement : uint8_t { Append, Prepend, Join, Insert };
 
-    // Settings.
-    float duration = 1;  // seconds of one loop
-    float delay = 0;     // seconds before it starts
-    int loops = 1;       // -1 for ever
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    std::shared_ptr<AnimationCurve> curve;
-    bool relative = false, from = false, speedBased = false, snapping = false;
-    bool unscaled = false, autoKill = true;
-    UpdateType updateType = UpdateType::Normal;
-    float timeScale = 1;
-    ObjectHandle target;
-    bool hasTarget = false;
+// Every tweened value packs into four floats; quaternions as x, y, z, w.
+using Getter = Vec4 (*)(Object* target, const void* closure);
+using Setter = void (*)(Object* target, const void* closure, const Vec4& value);
+
+struct Callbacks {
     std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onRewind,
         onPause;
+};
 
-    // State.
-    bool playing = true, backwards = false, complete = false, killed = false;
-    bool started = false, captured = false, delayDone = false;
-    float delayElapsed = 0;
-    double position = 0;  // seconds into the loops, delay excluded
-    uint64_t createdFrame = 0;
-    SequenceCore* parent = nullptr;
-    double startInParent = 0;
+struct Child {
+    TweenCore* core;  // owned by the manager, killed with the sequence
+    float start;      // seconds into the sequence
+    bool reached = false;
+    bool touching = false;  // the sequence's playhead rests on it (a point, such as a callback)
+};
+
+// Punch and shake: offsets from the start, as a position, a scale or Euler angles.
+struct Wave {
+    Vec3 amount{0};         // the punch's direction and size, or the shake's strength per axis
+    float vibrato = 10;     // swings a second
+    float elasticity = 1;   // punch: how far it swings back past the start, 0 to 1
+    float randomness = 90;  // shake: degrees by which a jolt may stray from straight back
+    bool fadeOut = true;
+    bool rotation = false;     // offsets are Euler angles on the start rotation
+    float swings = 1;          // punch: whole swings over its length, made when it starts
+    std::vector<Vec3> points;  // shake: the offsets it passes through, made when it starts
+};
+
+struct PathMove {
+    std::vector<Vec3> waypoints;  // as given
+    PathSettings settings;
+    bool local = false;
+    std::unique_ptr<Path> path;  // made when it starts, from where the target is
+};
+
+// Parts that only some tweens need, made on demand.
+struct Extras {
+    std::shared_ptr<const AnimationCurve> curve;  // a custom ease
+    std::shared_ptr<void> closure;                // a user's getter and setter
+    std::unique_ptr<Wave> wave;
+    std::unique_ptr<PathMove> path;
+    Vec3 up{0, 1, 0};             // look-at
+    std::function<void()> call;   // interval: the delayed call, or a sequence's callback
+    std::vector<Child> children;  // sequence, by start time
+    float lastStart = 0;          // sequence: where a join goes
     std::vector<Scheduler::Waiter> waiters;
-    uint32_t slot = 0, generation = 0;
-
-    double LoopsDuration() const {
-        return loops < 0 ? std::numeric_limits<double>::infinity() : double(duration) * loops;
-    }
-    // Length inside a sequence: endless loops count once.
-    double SpanInParent() const { return delay + double(duration) * (loops < 0 ? 1 : loops); }
-    bool TargetAlive() const { return !hasTarget || Object::Resolve(target) != nullptr; }
-    float Eased(float t) const;
-
-    // Lifecycle, run by the manager and by sequences.
-    void EnsureCaptured();
-    void EnsureStarted();
-    void Step(float seconds);
-    // Moves to a position, applying the value; callbacks fire when asked.
-    void SetPosition(double p, bool callbacks);
-    void Finish();  // the end was reached going forwards
-    void Kill();
-    void ResumeWaiters();
-    void Call(const std::function<void()>& f);
 };
 
-// A tween of one value through a getter and a setter.
-template <class T>
-class ValueTween final : public TweenCore {
-public:
-    ValueTween(std::function<T()> get, std::function<void(T)> set, T end)
-        : m_get(std::move(get)), m_set(std::move(set)), m_end(end) {}
-
-    void Capture() override {
-        m_start = m_get();
-        T end = relative ? m_start + m_end : m_end;
-        if (from) std::swap(m_start, end);
-        m_change = end - m_start;
-    }
-    void SwapForFrom() override { m_set(m_start); }
-    float Distance() const override {
-        if constexpr (std::is_arithmetic_v<T>)
-            return std::abs(float(m_change));
-        else
-            return glm::length(m_change);
-    }
-    void Apply(float e, int loop) override {
-        const float inc = loopType == LoopType::Incremental ? float(loop) : 0.0f;
-        T v;
-        if constexpr (std::is_integral_v<T>)
-            v = static_cast<T>(std::lround(double(m_start) + double(m_change) * (e + inc)));
-        else
-            v = m_start + m_change * (e + inc);
-        if constexpr (std::is_floating_point_v<T>) {
-            if (snapping) v = std::round(v);
-        } else if constexpr (!std::is_integral_v<T>) {
-            if (snapping) v = glm::round(v);
-        }
-        m_set(v);
-    }
-
-private:
-    std::function<T()> m_get;
-    std::function<void(T)> m_set;
-    T m_end;
-    T m_start{};
-    T m_change{};
+// Where a tween is: loops done and seconds into the current one. The end of the last loop is
+// {loops, 0}.
+struct Playhead {
+    int loop = 0;
+    float position = 0;
+    friend auto operator<=>(const Playhead&, const Playhead&) = default;
 };
 
-// A tween that moves nothing: an interval, a delayed call, a sequence's callback.
-class EmptyTween final : public TweenCore {};
+struct TweenCore {
+    TweenId id;
+    Kind kind = Kind::Lerp;
+    UpdateType update = UpdateType::Normal;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    bool unscaled = false;
+    bool autoKill = true;
+    bool relative = false;
+    bool from = false;
+    bool speedBased = false;
+    bool snapping = false;
+    bool playing = true;
+    bool backwards = false;
+    bool pendingPlay = true;  // OnPlay is due at the next step that runs
+    bool delayDone = false;
+    bool ready = false;     // start and end are known
+    bool prepared = false;  // duration and shake points are known
+    bool began = false;     // OnStart was raised
+    bool complete = false;
+    bool killed = false;
+    bool dead = false;  // its target or owner is gone: it ends without another word
+    bool hasSubject = false;
+    bool hasTarget = false;
+    bool hasOwner = false;
+    int loops = 1;  // -1: without end
+    Playhead at;
+    float duration = 0;  // seconds a loop; until prepared, units a second when speed-based
+    float delay = 0;
+    float delayElapsed = 0;
+    float timeScale = 1;
+    uint32_t version = 0;  // moves whenever the playhead is moved from outside, or it is killed
+    ObjectHandle subject;  // what the getter and setter work on, when they need an object
+    ObjectHandle target;   // what Kill(target) finds; often the subject
+    ObjectHandle owner;
+    Vec4 start{0}, end{0}, change{0};
+    Getter get = nullptr;
+    Setter set = nullptr;
+    TweenCore* parent = nullptr;  // the sequence that owns it
+    std::unique_ptr<Callbacks> callbacks;
+    std::unique_ptr<Extras> extra;
 
-class SequenceCore final : public TweenCore {
-public:
-    struct Child {
-        TweenCore* tween = nullptr;  // owned by the manager's slots
-        std::function<void()> callback;
-        double at = 0;
-    };
-
-    bool isSequence() const override { return true; }
-    void Apply(float e, int loop) override;
-    void Capture() override {}
-
-    void Add(TweenCore* t, double at);
-    void AddCallback(std::function<void()> f, double at);
-    void ShiftAll(double by);
-    double End() const;
-
-    std::vector<Child> children;
-    double lastJoinAt = 0;
-    double local = 0;  // where the children were put last
-    int lastLoop = 0;
+    Extras& extras() {
+        if (!extra) extra = std::make_unique<Extras>();
+        return *extra;
+    }
+    bool finite() const { return loops >= 0; }
+    Playhead endPlayhead() const { return {loops, 0}; }
+    float fullDuration() const;
 };
 
 }  // namespace engine::detail

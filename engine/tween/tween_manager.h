@@ -1,15 +1,26 @@
-// The engine module that owns every tween and steps the top-level ones in their phase: normal
-// tweens after the coroutines, late ones after the late updates, fixed ones each fixed step, and
-// manual ones only when asked.
+// The engine module that owns and steps every tween: normal tweens after the update pass, late
+// ones after the late updates, fixed ones in each fixed step, manual ones when told. Tweens step
+// in the order they were made. A tween ends quietly once its target or owner is destroyed; a
+// callback that throws is logged and the rest go on.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/async/scheduler.h"
 #include "engine/scene/frame_loop.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
+
+namespace detail {
+struct TweenCore;
+struct Child;
+struct Playhead;
+enum class Kind : uint8_t;
+enum class Placement : uint8_t;
+}  // namespace detail
 
 class TweenManager final : public EngineModule {
 public:
@@ -17,42 +28,91 @@ public:
     ~TweenManager() override;
 
     static TweenManager& Current();
+    // The running manager, or nullptr when there is no engine or no tween was made yet.
+    static TweenManager* Find();
 
-    // A new tween around its core; it starts playing on the next step.
-    template <class C, class... A>
-    Tween Make(A&&... args) {
-        return Adopt(std::make_unique<C>(std::forward<A>(args)...));
-    }
-    Sequence MakeSequence();
-
-    detail::TweenCore* Find(uint32_t slot, uint32_t generation) const;
-
-    void KillAll(const Object& target, bool complete = false);
-    void KillAll();
+    // Kills every tween whose target is this object; returns how many.
+    int Kill(const Object& target, bool complete = false);
+    // Moves every tween whose update type is Manual on by this many seconds.
+    void AdvanceManual(float seconds);
+    // Tweens alive, sequences and what they hold included.
     size_t activeCount() const;
 
-    // Steps every top-level tween of that kind.
-    void Update(UpdateType type, float scaledSeconds, float unscaledSeconds);
-
-    // Takes a tween out of the top level into a sequence.
-    void Nest(detail::TweenCore& child, detail::SequenceCore& parent);
-    void Release(detail::TweenCore& core);  // after a kill
+    // ---- for the tween folder's own sources ---------------------------------------------------
+    detail::TweenCore& Make(detail::Kind kind, float duration);
+    // The tween, or nullptr once it has ended (also when its target or owner has just gone).
+    detail::TweenCore* Resolve(TweenId id);
+    // Resolve, with a warning for a tween that a sequence holds: those are run by the sequence.
+    detail::TweenCore* Controllable(TweenId id, const char* what);
+    // Runs a callback as the tween's; false when the tween must not go on with what it was doing.
+    bool Fire(detail::TweenCore& c, std::function<void()>& callback, const char* what);
+    // Replaces a callback; one that is running now is replaced once it returns.
+    void SetCallback(std::function<void()>& slot, std::function<void()> callback);
+    bool From(detail::TweenCore& c, bool relative);
+    void Play(detail::TweenCore& c, bool changeDirection, bool backwards);
+    void Pause(detail::TweenCore& c);
+    void Rewind(detail::TweenCore& c, bool andPlay);
+    void Complete(detail::TweenCore& c);
+    void Kill(detail::TweenCore& c, bool complete);
+    void Goto(detail::TweenCore& c, float seconds, bool andPlay);
+    void Advance(detail::TweenCore& c, float seconds);
+    void Place(detail::TweenCore& sequence, TweenId child, detail::Placement how, float at = 0);
+    void PlaceCallback(detail::TweenCore& sequence, std::function<void()> callback, float at);
+    void AddInterval(detail::TweenCore& sequence, float seconds, bool prepend);
+    bool Await(detail::TweenCore& c, std::coroutine_handle<> h, detail::PromiseBase& promise);
 
 private:
-    Tween Adopt(std::unique_ptr<detail::TweenCore> core);
-    void Collect();
+    // Holds compaction off while tweens or their callbacks are on the stack.
+    class Busy {
+    public:
+        explicit Busy(TweenManager& m) : m_manager(m) { ++m.m_busy; }
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
 
-    struct Slot {
-        std::unique_ptr<detail::TweenCore> core;
-        uint32_t generation = 1;
+    private:
+        TweenManager& m_manager;
     };
+    struct Slot {
+        uint64_t serial = 0;  // 0 while free
+        std::unique_ptr<detail::TweenCore> core;
+    };
+
+    void Pass(UpdateType type, float scaled, float unscaled);
+    void StepTop(detail::TweenCore& c, float seconds);
+    void Settle(detail::TweenCore& c);
+    bool Prepare(detail::TweenCore& c);
+    bool Startup(detail::TweenCore& c);
+    bool Begin(detail::TweenCore& c);
+    bool Move(detail::TweenCore& c, detail::Playhead to, bool fire);
+    bool MoveValue(detail::TweenCore& c, detail::Playhead to, bool fire);
+    bool MoveSequence(detail::TweenCore& c, detail::Playhead to, bool fire);
+    bool PassChildren(detail::TweenCore& sequence, float from, float to, bool fire);
+    void MoveChild(detail::Child& child, float time, bool fire, bool backwards);
+    void SettleChildren(detail::TweenCore& sequence, bool atEnd);
+    bool Write(detail::TweenCore& c);
+    bool FireStep(detail::TweenCore& c);
+    void FlushWake();
+    bool Sealed(const detail::TweenCore& sequence) const;
+    void KillNow(detail::TweenCore& c, bool fire);
+    void Wake(detail::TweenCore& c);
+    bool Alive(const detail::TweenCore& c) const;
+    std::string Describe(const detail::TweenCore& c) const;
+    void Compact();
+
     Engine& m_engine;
-    std::vector<Slot> m_slots;  // slot 0 is never used
-    std::vector<uint32_t> m_free;
-    std::vector<uint32_t> m_top;  // top-level tweens, in creation order
-    std::vector<std::unique_ptr<detail::TweenCore>> m_graveyard;
-    int m_depth = 0;
+    std::vector<Slot> m_slots;
+    std::vector<uint32_t> m_freeSlots;
+    std::vector<std::unique_ptr<detail::TweenCore>> m_spare;
+    std::vector<detail::TweenCore*> m_top;         // tweens that no sequence holds, in making order
+    std::vector<detail::TweenCore*> m_killed;      // to be freed when nothing runs
+    std::vector<std::function<void()>*> m_firing;  // callbacks running now, innermost last
+    std::vector<std::pair<std::function<void()>*, std::function<void()>>> m_deferred;
+    std::vector<Scheduler::Waiter> m_wake;
     std::vector<int> m_systems;
+    int m_busy = 0;
+    bool m_topHoley = false;
+    size_t m_live = 0;
 };
 
 }  // namespace engine

@@ -1,88 +1,106 @@
-// Making tweens: of any value through a getter and a setter, of transforms, along paths, punches
-// and shakes, and delayed calls. Each starts playing on the next step of its kind.
+// Making tweens. The core is a tween of any value through a getter and a setter; the transform
+// shortcuts below read and write a transform directly, and bind it as the tween's target.
+//
+//   Tweens::To([this] { return _fill; }, [this](float v) { _fill = v; }, 1, 0.3f);
+//   Tweens::Move(transform(), {0, 2, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f);
+//   Tweens::DelayedCall(2, [this] { Open(); }).SetOwner(*this);
 #pragma once
 
 #include <functional>
-#include <span>
+#include <type_traits>
 #include <vector>
 
-#include "engine/scene/transform.h"
+#include "engine/core/maths.h"
+#include "engine/tween/path.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
 
-enum class RotateMode {
-    Fast,           // the shortest way to the end rotation
-    FastBeyond360,  // Euler angles counted out in full: 0 to 720 turns twice
-    Add,            // the angles are added to the rotation it has, about its own axes
-};
+class Transform;
 
-enum class PathType { Linear, CatmullRom, Bezier };
+namespace detail {
+Tween TweenTo(std::function<float()> get, std::function<void(float)> set, float end, float s);
+Tween TweenTo(std::function<int()> get, std::function<void(int)> set, int end, float s);
+Tween TweenTo(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float s);
+Tween TweenTo(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float s);
+Tween TweenTo(std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, float s);
+Tween TweenTo(std::function<Quat()> get, std::function<void(Quat)> set, Quat end, float s);
+}  // namespace detail
 
 namespace Tweens {
 
-Tween To(std::function<float()> get, std::function<void(float)> set, float end, float seconds);
-Tween To(std::function<int()> get, std::function<void(int)> set, int end, float seconds);
-Tween To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float seconds);
-Tween To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float seconds);
-Tween To(std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, float seconds);
-// Rotations the shortest way between two quaternions.
-Tween To(std::function<Quat()> get, std::function<void(Quat)> set, Quat end, float seconds);
+// The value that get reads goes to end in the given seconds, written through set: floats,
+// integers (rounded half to even), 2, 3 and 4 vectors, colours, and quaternions (the shortest
+// way). The value's type is the getter's.
+template <class Get, class Set>
+Tween To(Get get, Set set, std::invoke_result_t<Get&> end, float seconds) {
+    using T = std::decay_t<std::invoke_result_t<Get&>>;
+    return detail::TweenTo(std::function<T()>(std::move(get)),
+                           std::function<void(T)>(std::move(set)), T(end), seconds);
+}
+// A rotation to Euler angles (degrees), in the given mode.
+Tween ToEuler(std::function<Quat()> get, std::function<void(Quat)> set, Vec3 endDegrees,
+              float seconds, RotateMode mode = RotateMode::Shortest);
 
-Tween Move(Transform& t, Vec3 end, float seconds);
-Tween LocalMove(Transform& t, Vec3 end, float seconds);
-Tween MoveX(Transform& t, float end, float seconds);
-Tween MoveY(Transform& t, float end, float seconds);
-Tween MoveZ(Transform& t, float end, float seconds);
-Tween Rotate(Transform& t, Vec3 endEuler, float seconds, RotateMode mode = RotateMode::Fast);
-Tween LocalRotate(Transform& t, Vec3 endEuler, float seconds, RotateMode mode = RotateMode::Fast);
-Tween Scale(Transform& t, Vec3 end, float seconds);
-Tween Scale(Transform& t, float end, float seconds);
-Tween LookAt(Transform& t, Vec3 worldPoint, float seconds);
+Sequence NewSequence();
+// Calls back after the given seconds; with loops, at the end of every loop.
+Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled = false);
 
-// A blow that springs back: the value swings by `punch` and settles where it was.
-Tween PunchPosition(Transform& t, Vec3 punch, float seconds, int vibrato = 10,
+// Kills every tween whose target is this object and returns how many; tweens that a sequence
+// holds go with their sequence.
+int Kill(const Object& target, bool complete = false);
+
+// ---- transforms ------------------------------------------------------------------------------
+Tween Move(Transform& t, Vec3 position, float seconds);
+Tween LocalMove(Transform& t, Vec3 localPosition, float seconds);
+Tween MoveX(Transform& t, float x, float seconds);
+Tween MoveY(Transform& t, float y, float seconds);
+Tween MoveZ(Transform& t, float z, float seconds);
+Tween Rotate(Transform& t, Vec3 eulerDegrees, float seconds,
+             RotateMode mode = RotateMode::Shortest);
+Tween Rotate(Transform& t, Quat rotation, float seconds);
+Tween LocalRotate(Transform& t, Vec3 eulerDegrees, float seconds,
+                  RotateMode mode = RotateMode::Shortest);
+Tween LocalRotate(Transform& t, Quat localRotation, float seconds);
+// Turns the transform's +z to look at a world point, the shortest way.
+Tween LookAt(Transform& t, Vec3 worldPoint, float seconds, Vec3 up = axis::kUp);
+Tween Scale(Transform& t, Vec3 localScale, float seconds);
+Tween Scale(Transform& t, float uniform, float seconds);
+Tween ScaleX(Transform& t, float x, float seconds);
+Tween ScaleY(Transform& t, float y, float seconds);
+Tween ScaleZ(Transform& t, float z, float seconds);
+
+// Along a path that starts where the transform is and goes through the waypoints (for a cubic
+// Bezier path, three points a segment: its end and its two control points, see Path).
+Tween Path(Transform& t, std::vector<Vec3> waypoints, float seconds, PathSettings settings = {});
+Tween LocalPath(Transform& t, std::vector<Vec3> waypoints, float seconds,
+                PathSettings settings = {});
+
+// A swing towards punch and back, settling where it began: vibrato is swings a second;
+// elasticity (0 to 1) how far it swings back past the start. Local position, local Euler angles
+// in degrees, local scale.
+Tween PunchPosition(Transform& t, Vec3 punch, float seconds, float vibrato = 10,
                     float elasticity = 1);
-Tween PunchScale(Transform& t, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Transform& t, Vec3 punch, float seconds, int vibrato = 10,
+Tween PunchRotation(Transform& t, Vec3 punchDegrees, float seconds, float vibrato = 10,
                     float elasticity = 1);
-// A seeded random shake of `strength`, `vibrato` moves a second, fading out, ending where it was.
-Tween ShakePosition(Transform& t, float seconds, Vec3 strength, int vibrato = 10,
+Tween PunchScale(Transform& t, Vec3 punch, float seconds, float vibrato = 10, float elasticity = 1);
+
+// Random jolts of up to strength on each axis, vibrato a second, each straying from straight
+// back by up to randomness degrees, fading out unless told not to; it ends where it began.
+Tween ShakePosition(Transform& t, float seconds, Vec3 strength, float vibrato = 10,
                     float randomness = 90, bool fadeOut = true);
-Tween ShakeRotation(Transform& t, float seconds, Vec3 strength, int vibrato = 10,
+Tween ShakePosition(Transform& t, float seconds, float strength = 1, float vibrato = 10,
                     float randomness = 90, bool fadeOut = true);
-Tween ShakeScale(Transform& t, float seconds, Vec3 strength, int vibrato = 10,
+Tween ShakeRotation(Transform& t, float seconds, Vec3 strengthDegrees, float vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
+Tween ShakeRotation(Transform& t, float seconds, float strengthDegrees = 90, float vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
+Tween ShakeScale(Transform& t, float seconds, Vec3 strength, float vibrato = 10,
+                 float randomness = 90, bool fadeOut = true);
+Tween ShakeScale(Transform& t, float seconds, float strength = 1, float vibrato = 10,
                  float randomness = 90, bool fadeOut = true);
 
-// Along points from where the transform is; constant speed along the curve.
-Tween Path(Transform& t, std::vector<Vec3> points, float seconds,
-           PathType type = PathType::CatmullRom, bool orientToPath = false);
-
-// Calls f after seconds (unscaled: real seconds).
-Tween DelayedCall(float seconds, std::function<void()> f, bool unscaled = false);
-
-Sequence MakeSequence();
-
-// Kills every tween bound to this target (completing them first when asked).
-void KillAll(const Object& target, bool complete = false);
-
 }  // namespace Tweens
-
-// A curve through points, walked by distance: Evaluate(0) is the first point, Evaluate(1) the
-// last, and equal steps of the parameter cover equal lengths.
-class TweenPath {
-public:
-    TweenPath(std::vector<Vec3> points, PathType type);
-    Vec3 Evaluate(float t) const;
-    Vec3 Direction(float t) const;
-    float length() const { return m_length; }
-
-private:
-    Vec3 Raw(float u) const;  // by segment parameter, not by distance
-    std::vector<Vec3> m_points;
-    PathType m_type;
-    std::vector<float> m_arc;  // length up to each sample
-    float m_length = 0;
-};
 
 }  // namespace engine

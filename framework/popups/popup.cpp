@@ -121,8 +121,8 @@ void Popup::OnDisable() {
 void Popup::OnDestroy() { m_sequence.Kill(); }
 
 void Popup::BuildSequence() {
-    if (m_sequence.IsActive()) return;
-    m_sequence = Tweens::MakeSequence();
+    if (m_sequence.isActive()) return;
+    m_sequence = Tweens::NewSequence();
     if (_animations.empty()) {
         m_sequence.AppendInterval(std::max(_openDuration, 0.05f));
     } else {
@@ -133,7 +133,7 @@ void Popup::BuildSequence() {
         if (self) self->StepComplete();
     };
     m_sequence.OnComplete(done).OnRewind(done);
-    m_sequence.SetUpdate(UpdateType::Normal, true).SetAutoKill(false);
+    m_sequence.SetUpdate(UpdateType::Normal).SetUnscaled().SetAutoKill(false);
 }
 
 void Popup::StepComplete() {
@@ -156,7 +156,7 @@ void Popup::Close() {
 void Popup::CloseForced() { ProcessClose(); }
 
 void Popup::ProcessClose() {
-    if (m_sequence.IsPlaying()) return;  // an open or a close is under way
+    if (m_sequence.isPlaying()) return;  // an open or a close is under way
     m_isOpening = false;
     if (m_canvasGroup) m_canvasGroup->_interactable = false;
     onCloseStart.Raise();

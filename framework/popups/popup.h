@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/scene/assets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/mono_cached.h"

@@ -15,7 +15,8 @@ using namespace engine;
 
 engine::Button& UIButtonBase::Button() {
     if (!_button) _button = gameObject().GetComponentInChildren<engine::Button>(true);
-    if (!_button) throw std::logic_error("'" + gameObject().name() + "' holds no UI button to bind");
+    if (!_button)
+        throw std::logic_error("'" + gameObject().name() + "' holds no UI button to bind");
     return *_button;
 }
 
@@ -57,8 +58,8 @@ Tween& UIGraphicScale::PressTween() {
     if (!_tween) {
         const float from = _scaleValue.x, to = _scaleValue.y;
         Transform* t = _tfTarget.Get();
-        _tween = Tweens::To([from] { return from; }, [t](float s) { t->SetLocalScale(Vec3{s}); }, to,
-                            std::abs(from - to) / std::max(1e-4f, _scaleSpeed));
+        _tween = Tweens::To([from] { return from; }, [t](float s) { t->SetLocalScale(Vec3{s}); },
+                            to, std::abs(from - to) / std::max(1e-4f, _scaleSpeed));
         _tween.SetTarget(*t).SetUnscaled().SetAutoKill(false);
         _tween.Rewind();
     }
@@ -101,7 +102,8 @@ void UISafeArea::Refresh() {
     const Rect unitsArea = ui.safeArea();
     const float scale = ui.pixelScale();
     const Rect area{unitsArea.min * scale, unitsArea.max * scale};
-    if (area.min == _lastSafeArea.min && area.max == _lastSafeArea.max && screen == _lastScreenSize) return;
+    if (area.min == _lastSafeArea.min && area.max == _lastSafeArea.max && screen == _lastScreenSize)
+        return;
     _lastScreenSize = screen;
     ApplySafeArea(area, screen);
 }

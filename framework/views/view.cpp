@@ -28,8 +28,8 @@ void View::GetTransitionEntities() {
 }
 
 void View::ConstructSequence() {
-    if (m_sequence.IsActive()) return;
-    m_sequence = Tweens::MakeSequence();
+    if (m_sequence.isActive()) return;
+    m_sequence = Tweens::NewSequence();
     if (_extras.empty() && _transitionEntities.empty()) {
         m_sequence.AppendInterval(1);
     } else {
@@ -37,7 +37,7 @@ void View::ConstructSequence() {
         for (auto& entity : _transitionEntities)
             if (entity) entity->Apply(*this);
     }
-    m_sequence.SetUpdate(UpdateType::Normal, true).SetAutoKill(false);
+    m_sequence.SetUpdate(UpdateType::Normal).SetUnscaled().SetAutoKill(false);
     m_sequence.Pause();
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/core/signal.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/mono_cached.h"
 #include "framework/views/view_transition.h"

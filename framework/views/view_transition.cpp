@@ -48,7 +48,7 @@ Tween ViewTransitionTransformRotate::GetTween(ViewTransitionEntity& entity, floa
     const Vec3 now = tr.localEulerAngles();
     const Vec3 end = _keepEnd ? now : _valueEnd;
     const Vec3 start = _keepStart ? now : _valueStart;
-    if (_rotateMode == RotateMode::Fast) {
+    if (_rotateMode == RotateMode::Shortest) {
         const Quat q0 = Euler(start), q1 = Euler(end);
         return Between<float>(tr, 0.0f, 1.0f, duration, _ease, [&tr, q0, q1](float f) {
             tr.SetLocalRotation(glm::slerp(q0, q1, f));

@@ -56,7 +56,7 @@ class ViewTransitionTransformRotate final : public ViewTransitionTransform {
 public:
     std::string displayName() const override { return "Transform Rotate"; }
     engine::Tween GetTween(ViewTransitionEntity& entity, float duration) const override;
-    engine::RotateMode _rotateMode = engine::RotateMode::FastBeyond360;
+    engine::RotateMode _rotateMode = engine::RotateMode::Beyond360;
 };
 
 class ViewTransitionTransformScale final : public ViewTransitionTransform {

@@ -323,16 +323,29 @@ TEST_F(DataBlockTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewBlock) {
     LDataHelper::Save(start, File());
     int last = 0;
     for (int round = 0; round < 25; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             DataSample data;
             data._levels.assign(2000, 0);
             for (int i = last + 1;; ++i) {
                 data._coins = i;
                 LDataHelper::Save(data, File());
+                if (i == last + 1) {
+                    // One whole save is done: from now on the kill lands at a random point.
+                    const char one = 1;
+                    if (write(ready[1], &one, 1) != 1) _exit(1);
+                    close(ready[1]);
+                }
             }
         }
+        close(ready[1]);
+        char got = 0;
+        ASSERT_EQ(read(ready[0], &got, 1), 1) << "round " << round;
+        close(ready[0]);
         usleep(static_cast<useconds_t>(engine::Random::Shared().Range(200, 5000)));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -103,5 +103,5 @@ TEST_F(Popups, AnimationRangesPlaceTweensInTheOpening) {
     EXPECT_NEAR(p->transform().localScale().x, 0.65f, 0.15f);
     Frames(6);
     EXPECT_NEAR(p->transform().localScale().x, 1.0f, 1e-3f);
-    EXPECT_NEAR(p->sequence().Duration(), 0.2f, 1e-4f);
+    EXPECT_NEAR(p->sequence().duration(), 0.2f, 1e-4f);
 }

@@ -141,7 +141,7 @@ TEST_F(Views, AnInsertedEntityMovesInItsShareOfTheOpening) {
     View* v = PushNow("Views/Slide");
     ASSERT_NE(v, nullptr);
     RectTransform& part = RectTransform::Of(v->transform().Find("part")->gameObject());
-    EXPECT_NEAR(v->sequence().Duration(), 1.5f, 1e-4f);
+    EXPECT_NEAR(v->sequence().duration(), 1.5f, 1e-4f);
     Frames(6);  // 0.1 s: not started (it starts at 0.15 s)
     EXPECT_NEAR(part._anchoredPosition.x, 0, 1e-3f);
     Frames(12);  // 0.3 s: halfway through its 0.3 s share
