@@ -12,6 +12,7 @@
 #include "engine/device/settings.h"
 #include "engine/device/window.h"
 #include "framework/device/app_store.h"
+#include "framework/pool/pool_prefab_shared.h"
 
 namespace app {
 
@@ -89,6 +90,8 @@ GameSession::GameSession(const LaunchOptions& options) {
     }
 
     content::RegisterCatalogue(*m_engine);
+    // The shared object pools start empty, before the first scene.
+    m_engine->scenes().AddBeforeFirstLoad([] { DIderazodu::Pool::PoolPrefabShared::Init(); });
     m_engine->scenes().LoadSceneNow(0);
 }
 

@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/startup_scene.h"
+#include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
 
@@ -9,6 +10,7 @@ namespace content {
 void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
+    RegisterLoadingScreen(engine.assets());
 }
 
 }  // namespace content

@@ -169,6 +169,8 @@ struct WorldImpl {
 
     void Step(float dt);
     void StopAtFirstHit(Rigidbody& b);
+    // Tells of the triggers a fast body passed through since `from`, its Bullet pose then.
+    void SweepThroughTriggers(Rigidbody& b, const btTransform& from);
     void GatherContacts();
     void SweepTriggers();
     void AddContact(Collider* a, Collider* b, bool trigger, const ContactPoint* pointTowardsA,
@@ -201,8 +203,20 @@ struct WorldImpl {
     Vec3 gravity{0, -9.81f, 0};
     bool queriesHitTriggers = true;
 
+    // Counts every change to what the Bullet world holds and where: a list of objects gathered
+    // from the broadphase stays true while the count stands.
+    static inline uint64_t s_edits = 0;
+    // The objects around the character motor stepping now, which its sweeps share.
+    struct Neighbourhood {
+        const CharacterMotor* motor = nullptr;
+        uint64_t edits = 0;
+        btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+        std::vector<btCollisionObject*> objects;
+    } neighbourhood;
+
     std::map<PairKey, PairData> contacts, previousContacts;
     std::vector<MotorContact> motorContacts;
+    std::vector<std::pair<Rigidbody*, btTransform>> pendingTriggerSweeps;  // fast bodies, a step
     uint64_t stepCount = 0;
 };
 

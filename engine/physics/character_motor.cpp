@@ -1,9 +1,12 @@
 #include "engine/physics/character_motor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/bullet_world.h"
+#include "engine/physics/capsule_sweep.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -24,6 +27,13 @@ struct CharacterMotor::Sweep {
 
 namespace {
 
+// Metres within which a sweep counts as touching, as the general one does.
+constexpr float kTouchTolerance = 0.001f;
+// Metres clear of a sweep beyond which a shape is skipped: well beyond the general sweep's own.
+constexpr float kCullTolerance = 0.005f;
+// Degrees between a hit's normal and the surfaces around it that make the hit an edge.
+constexpr float kEdgeAngle = 5;
+
 WorldImpl* Impl() {
     PhysicsWorld* w = PhysicsWorld::Find();
     return w ? &w->impl() : nullptr;
@@ -33,15 +43,87 @@ int ChildOf(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* 
     return o->getUserIndex() == detail::kBodyObject && info ? info->m_triangleIndex : -1;
 }
 
+// Gathers what the broadphase holds within some bounds.
+struct Gather final : btBroadphaseAabbCallback {
+    explicit Gather(std::vector<btCollisionObject*>& out) : out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<btCollisionObject*>& out;
+};
+
+bool Overlaps(const btBroadphaseProxy& p, const btVector3& lo, const btVector3& hi) {
+    return TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, lo, hi);
+}
+
+// The objects whose bounds may meet [lo, hi]. A motor's sweeps in one step share one list from
+// the broadphase, gathered with `spare` metres around the first bounds asked for, while nothing
+// in the world changes.
+const std::vector<btCollisionObject*>& Near(WorldImpl& w, const CharacterMotor& m, btVector3 lo,
+                                            btVector3 hi, float spare) {
+    WorldImpl::Neighbourhood& n = w.neighbourhood;
+    const bool holds = n.lo.x() <= lo.x() && n.lo.y() <= lo.y() && n.lo.z() <= lo.z() &&
+                       n.hi.x() >= hi.x() && n.hi.y() >= hi.y() && n.hi.z() >= hi.z();
+    if (n.motor == &m && n.edits == WorldImpl::s_edits && holds) return n.objects;
+    const btVector3 pad(spare, spare, spare);
+    n.motor = &m;
+    n.edits = WorldImpl::s_edits;
+    n.lo = lo - pad;
+    n.hi = hi + pad;
+    n.objects.clear();
+    Gather gather(n.objects);
+    w.broadphase.aabbTest(n.lo, n.hi, gather);
+    return n.objects;
+}
+
+// The bounds of a capsule along its sweep, with `pad` metres around.
+void Bounds(const detail::SweptCapsule& s, float pad, btVector3& lo, btVector3& hi) {
+    const btVector3 r(s.radius + pad, s.radius + pad, s.radius + pad);
+    lo = s.a;
+    lo.setMin(s.b);
+    lo.setMin(s.a + s.motion);
+    lo.setMin(s.b + s.motion);
+    hi = s.a;
+    hi.setMax(s.b);
+    hi.setMax(s.a + s.motion);
+    hi.setMax(s.b + s.motion);
+    lo -= r;
+    hi += r;
+}
+
+// The axis and radius of a capsule or sphere.
+bool AxisOf(const btCollisionShape& shape, const btTransform& pose, btVector3& q0, btVector3& q1,
+            btScalar& radius) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        q0 = q1 = pose.getOrigin();
+        radius = static_cast<const btSphereShape&>(shape).getRadius();
+        return true;
+    }
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    btVector3 half(0, 0, 0);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    q0 = pose * -half;
+    q1 = pose * half;
+    radius = capsule.getRadius();
+    return true;
+}
+
 // The nearest solid a capsule sweep meets, and the triggers it passes on the way.
 struct MotorSweep final : btCollisionWorld::ConvexResultCallback {
-    MotorSweep(const CharacterMotor& m, const Rigidbody* self, Vec3 dir, bool triggers)
-        : motor(m), self(self), dir(dir), triggers(triggers) {}
+    MotorSweep(const CharacterMotor& m, const Rigidbody* self, Vec3 dir, bool triggers,
+               const detail::SweptCapsule* swept)
+        : motor(m), self(self), dir(dir), triggers(triggers), swept(swept) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (WorldImpl::BodyOf(o) == self) return false;
-        return triggers || !WorldImpl::IsTrigger(o);
+        if (!triggers && WorldImpl::IsTrigger(o)) return false;
+        // Well clear of the whole sweep: the exact test can only miss.
+        return !swept || !o->getCollisionShape() ||
+               detail::MayTouch(*swept, *o->getCollisionShape(), o->getWorldTransform(),
+                                kCullTolerance);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btCollisionObject* o = r.m_hitCollisionObject;
@@ -73,11 +155,55 @@ struct MotorSweep final : btCollisionWorld::ConvexResultCallback {
     const Rigidbody* self;
     Vec3 dir;
     bool triggers;
+    const detail::SweptCapsule* swept;
     Collider* hit = nullptr;
     float fraction = 1;
     Vec3 normal{0}, point{0};
     std::vector<std::pair<float, Collider*>> crossed;
 };
+
+// Sweeps against an object made only of capsules and spheres (other characters, mostly) from
+// their axes, which is much cheaper than the general sweep and finds the same first touch.
+// False when the object has other shapes or the answer is unclear: then the general one runs.
+bool SweepRound(const detail::SweptCapsule& swept, const btCollisionObject& o, MotorSweep& out) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    const btTransform& pose = o.getWorldTransform();
+    const bool compound = shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+    const auto* parts = compound ? static_cast<const btCompoundShape*>(shape) : nullptr;
+    const int count = compound ? parts->getNumChildShapes() : 1;
+    struct Part {
+        btVector3 q0, q1;
+        btScalar radius;
+    };
+    std::array<Part, 4> axes;
+    if (count > static_cast<int>(axes.size())) return false;
+    for (int i = 0; i < count; ++i) {
+        Part& p = axes[static_cast<size_t>(i)];
+        const bool round = compound
+                               ? AxisOf(*parts->getChildShape(i),
+                                        pose * parts->getChildTransform(i), p.q0, p.q1, p.radius)
+                               : AxisOf(*shape, pose, p.q0, p.q1, p.radius);
+        if (!round) return false;
+    }
+    std::array<std::optional<detail::SweepHit>, 4> hits;
+    for (int i = 0; i < count; ++i) {
+        const Part& p = axes[static_cast<size_t>(i)];
+        if (!detail::SweepAgainstAxis(swept, p.q0, p.q1, p.radius, kTouchTolerance,
+                                      hits[static_cast<size_t>(i)]))
+            return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const auto& h = hits[static_cast<size_t>(i)];
+        if (!h || h->fraction >= out.m_closestHitFraction) continue;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = compound ? i : -1;
+        btCollisionWorld::LocalConvexResult r(&o, compound ? &info : nullptr, h->normal, h->point,
+                                              h->fraction);
+        out.addSingleResult(r, true);
+    }
+    return true;
+}
 
 // The deepest overlap of the capsule with a solid it collides with.
 struct MotorOverlap final : btCollisionWorld::ContactResultCallback {
@@ -348,6 +474,7 @@ void CharacterMotor::Step(float dt) {
         m_checkOverlaps = true;
     }
     s.prev = s.cur;
+    w->neighbourhood.motor = nullptr;
     m_contacts = &w->motorContacts;
     m_lastGround = m_ground;
     m_ungroundNow = false;
@@ -458,6 +585,12 @@ struct Neighbours final : btBroadphaseAabbCallback {
 
 }  // namespace
 
+float CharacterMotor::NeighbourhoodSpare() const {
+    // Enough for the ground probe and, at an unchanged speed, the move and a step up.
+    return std::max(0.0f, _maxStepHeight) + std::max(0.0f, _groundDetectionExtraDistance) +
+           glm::length(m_baseVelocity) * Time::fixedDeltaTime() + 4 * kSkin;
+}
+
 bool CharacterMotor::MayOverlap() const {
     WorldImpl* w = Impl();
     const auto* shape = m_capsule->m_state->shape.get();
@@ -465,8 +598,12 @@ bool CharacterMotor::MayOverlap() const {
     btVector3 lo, hi;
     shape->getAabb(Bt(m_position + m_rotation * CapsuleOffset(), m_rotation), lo, hi);
     const btVector3 pad(kSkin, kSkin, kSkin);
+    lo -= pad;
+    hi += pad;
     Neighbours n(m_body.Get(), w->stepCount);
-    w->broadphase.aabbTest(lo - pad, hi + pad, n);
+    for (btCollisionObject* o : Near(*w, *this, lo, hi, NeighbourhoodSpare()))
+        if (Overlaps(*o->getBroadphaseHandle(), lo, hi) && !n.process(o->getBroadphaseHandle()))
+            break;
     return n.found;
 }
 
@@ -503,8 +640,27 @@ std::optional<CharacterMotor::Sweep> CharacterMotor::Cast(Vec3 from, Vec3 dir, f
     const Vec3 offset = m_rotation * CapsuleOffset();
     const btTransform a = Bt(from + offset, m_rotation);
     const btTransform b = Bt(from + dir * dist + offset, m_rotation);
-    MotorSweep sweep(*this, m_body.Get(), dir, collectTriggers);
-    w->world.convexSweepTest(static_cast<const btConvexShape*>(shape), a, b, sweep, 0);
+    const auto* convex = static_cast<const btConvexShape*>(shape);
+    std::optional<detail::SweptCapsule> swept;
+    if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE)
+        swept = detail::SweptCapsule::Of(*static_cast<const btCapsuleShape*>(shape), a,
+                                         b.getOrigin() - a.getOrigin());
+    MotorSweep sweep(*this, m_body.Get(), dir, collectTriggers, swept ? &*swept : nullptr);
+    if (swept) {
+        btVector3 lo, hi;
+        Bounds(*swept, kCullTolerance, lo, hi);
+        for (btCollisionObject* o : Near(*w, *this, lo, hi, NeighbourhoodSpare())) {
+            btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+            if (!o->getCollisionShape() || !Overlaps(*proxy, lo, hi) ||
+                !sweep.needsCollision(proxy))
+                continue;
+            if (!SweepRound(*swept, *o, sweep))
+                btCollisionWorld::objectQuerySingle(convex, a, b, o, o->getCollisionShape(),
+                                                    o->getWorldTransform(), sweep, 0);
+        }
+    } else {
+        w->world.convexSweepTest(convex, a, b, sweep, 0);
+    }
     if (collectTriggers && m_contacts)
         for (auto [f, c] : sweep.crossed)
             if ((!sweep.hit || f <= sweep.fraction) &&
@@ -563,6 +719,23 @@ HitStabilityReport CharacterMotor::EvaluateStability(Collider& c, Vec3 n, Vec3 p
             const bool onto = glm::dot(ProjectOnPlane(moving, up), out) > 0.01f;
             r.isStable = _ledgeHandling && (d <= _maxStableDistanceFromLedge || onto);
         }
+    } else if (r.isStable && _stepHandling && d > 1e-4f && heightAboveFeet < bottomCentre * 0.95f &&
+               Angle(up, n) > kEdgeAngle) {
+        // A walkable slant low on the capsule may be the edge of a step with flat ground beyond:
+        // then that ground is what counts, and the edge is climbed as a step, not as a slope.
+        const Vec3 out = lateral / d;
+        Vec3 innerN, outerN;
+        const bool inner = RayDown(point - out * 0.02f + up * 0.1f, 0.2f, innerN);
+        const bool outer = RayDown(point + out * 0.02f + up * 0.1f, 0.2f, outerN);
+        const bool flatBeyond = outer && IsStableOnNormal(outerN) && Angle(outerN, n) > kEdgeAngle;
+        const bool innerStable = inner && IsStableOnNormal(innerN);
+        if (flatBeyond && (!inner || (innerStable && Angle(innerN, n) > kEdgeAngle))) {
+            r.innerNormal = inner ? innerN : n;
+            r.outerNormal = outerN;
+            r.ledgeDetected = !innerStable;
+            r.distanceFromLedge = d;
+            r.stepDetected = heightAboveFeet > kSkin && heightAboveFeet <= _maxStepHeight;
+        }
     }
     Ref<Collider> alive(&c);
     Hook("ProcessHitStabilityReport", [&](ICharacterController& ctl) {
@@ -612,6 +785,8 @@ void CharacterMotor::ProbeGround(float) {
             g.groundNormal = IsStableOnNormal(r.outerNormal) && !IsStableOnNormal(r.innerNormal)
                                  ? r.outerNormal
                                  : r.innerNormal;
+        else if (r.stepDetected)
+            g.groundNormal = r.outerNormal;  // on the edge of a step: the tread ahead
         m_position = rest;
         Report(c, hit->point, hit->normal, 0);
     } else if (g.foundAnyGround) {
@@ -651,8 +826,10 @@ void CharacterMotor::Move(Vec3 displacement, float) {
         // A wall low enough to be a step: go up, over and down onto it.
         const float heightAboveFeet = glm::dot(hit->point - m_position, up);
         const Vec3 flat = ProjectOnPlane(remaining, up);
-        if (grounded && !r.isStable && _stepHandling && heightAboveFeet <= _maxStepHeight &&
-            glm::length(flat) > 1e-5f) {
+        // Also for the edge of a step that the rounded bottom could ride up like a slope: that
+        // would cost the walker its speed.
+        if (grounded && (!r.isStable || r.stepDetected) && _stepHandling &&
+            heightAboveFeet <= _maxStepHeight && glm::length(flat) > 1e-5f) {
             Vec3 p = m_position;
             if (TryStepUp(p, glm::normalize(flat), glm::length(flat), *hit)) {
                 m_position = p;
@@ -662,6 +839,15 @@ void CharacterMotor::Move(Vec3 displacement, float) {
         }
 
         Vec3 n = hit->normal;
+        if (grounded && r.isStable && r.stepDetected) {
+            // Riding up the edge of a step: as far forward as asked, and up as the edge goes.
+            const Vec3 along = GetDirectionTangentToSurface(remaining, n);
+            const float forward = glm::length(ProjectOnPlane(along, up));
+            if (forward > 0.2f) {
+                remaining = along * (glm::length(flat) / forward);
+                continue;
+            }
+        }
         if (grounded && r.isStable) {
             // Onto another walkable slope: keep going along it.
             remaining = GetDirectionTangentToSurface(remaining, n) * glm::length(remaining);

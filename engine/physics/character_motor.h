@@ -102,6 +102,7 @@ private:
     void CarryByMover(float dt);
     void SolveOverlaps();
     bool MayOverlap() const;
+    float NeighbourhoodSpare() const;  // metres
     void ProbeGround(float dt);
     void Move(Vec3 displacement, float dt);
     bool TryStepUp(Vec3& position, Vec3 direction, float distance, const Sweep& wallHit);

@@ -40,7 +40,70 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
     std::vector<Collider*> hits;
 };
 
+// The triggers a fast body's sweep passes through, as its pairs would be filtered.
+struct TriggersOnTheWay final : btCollisionWorld::ConvexResultCallback {
+    TriggersOnTheWay(const WorldImpl& w, const btCollisionObject& self) : world(w), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != &self && WorldImpl::IsTrigger(o) && world.ShouldPair(&self, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        if (Collider* c = WorldImpl::ColliderOf(r.m_hitCollisionObject, -1))
+            if (std::find(hits.begin(), hits.end(), c) == hits.end()) hits.push_back(c);
+        return m_closestHitFraction;  // keep going: every trigger counts
+    }
+    const WorldImpl& world;
+    const btCollisionObject& self;
+    std::vector<Collider*> hits;
+};
+
 }  // namespace
+
+void WorldImpl::SweepThroughTriggers(Rigidbody& b, const btTransform& from) {
+    BodyState& s = *b.m_state;
+    btRigidBody& rb = *s.body;
+    const btTransform& to = rb.getWorldTransform();
+    // The body's own shape when it is a single convex one, else its swept sphere.
+    const btConvexShape* shape = nullptr;
+    btTransform local = btTransform::getIdentity();
+    if (s.compound && s.compound->getNumChildShapes() == 1 &&
+        s.compound->getChildShape(0)->isConvex()) {
+        shape = static_cast<const btConvexShape*>(s.compound->getChildShape(0));
+        local = s.compound->getChildTransform(0);
+    }
+    btSphereShape sphere(std::max(rb.getCcdSweptSphereRadius(), 1e-3f));
+    if (!shape) shape = &sphere;
+    TriggersOnTheWay sweep(*this, rb);
+    btTransform a = from * local, z = to * local;
+    a.setBasis(z.getBasis());  // the sweep only moves, it does not turn
+    world.convexSweepTest(shape, a, z, sweep, 0);
+    // Triggers that moved in the step too: swept as seen from each, so that two fast things
+    // whose paths cross still meet.
+    for (Collider* t : colliders) {
+        ColliderState& ts = *t->m_state;
+        if (!t->isTrigger() || !ts.objectInWorld || !ts.hasLastTriggerPose) continue;
+        const btTransform& now = ts.object->getWorldTransform();
+        const btVector3 shift = now.getOrigin() - ts.lastTriggerPose.getOrigin();
+        if (shift.length2() < 1e-8f || !ShouldPair(&rb, ts.object.get())) continue;
+        btTransform seen = a;
+        seen.setOrigin(a.getOrigin() + shift);
+        btVector3 lo, hi, lo2, hi2;
+        shape->getAabb(seen, lo, hi);
+        shape->getAabb(z, lo2, hi2);
+        lo.setMin(lo2);
+        hi.setMax(hi2);
+        const btBroadphaseProxy* proxy = ts.object->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        btCollisionWorld::objectQuerySingle(shape, seen, z, ts.object.get(), ts.shape.get(), now,
+                                            sweep, 0);
+    }
+    for (Collider* t : sweep.hits)
+        for (Collider* c : s.solids)
+            if (LayersMeet(c->gameObject().layer(), t->gameObject().layer())) {
+                AddContact(c, t, true, nullptr, Vec3{0});
+                break;
+            }
+}
 
 void WorldImpl::AddContact(Collider* a, Collider* b, bool trigger, const ContactPoint* point,
                            Vec3 impulseOnA) {

@@ -97,6 +97,7 @@ Pose BodyState::ObjectPose() const {
 
 void BodyState::SetObjectPose(const Pose& p, bool teleport) {
     const btTransform t = Bt(p.position + p.rotation * com, p.rotation);
+    ++WorldImpl::s_edits;
     body->setWorldTransform(t);
     if (teleport) body->setInterpolationWorldTransform(t);
     if (inWorld) {
@@ -263,11 +264,13 @@ void WorldImpl::Attach(Collider& c, Rigidbody* body) {
 }
 
 void WorldImpl::RemoveOwnObject(ColliderState& s) {
+    ++s_edits;
     if (s.objectInWorld) world.removeCollisionObject(s.object.get());
     s.objectInWorld = false;
 }
 
 void WorldImpl::AddOwnObject(Collider& c) {
+    ++s_edits;
     ColliderState& s = *c.m_state;
     if (!s.object) {
         s.object = std::make_unique<btCollisionObject>();
@@ -293,6 +296,7 @@ void WorldImpl::PlaceOwnObject(Collider& c) {
     Pose p = ColliderWorldPose(c);
     if (s.body) p = Compose(s.body->m_state->ObjectPose(), s.local);
     const btTransform t = ToBt(p);
+    ++s_edits;
     s.object->setWorldTransform(t);
     s.object->setInterpolationWorldTransform(t);
     if (s.objectInWorld) world.updateSingleAabb(s.object.get());
@@ -303,12 +307,14 @@ void WorldImpl::PlaceTriggers(Rigidbody& b) {
 }
 
 void WorldImpl::RemoveBodyFromWorld(BodyState& s) {
+    ++s_edits;
     if (s.inWorld) world.removeRigidBody(s.body.get());
     s.inWorld = false;
     s.world = nullptr;
 }
 
 void WorldImpl::ReAddAll() {
+    ++s_edits;
     for (Rigidbody* b : bodies) {
         BodyState& s = *b->m_state;
         if (!s.inWorld) continue;
@@ -400,6 +406,7 @@ void WorldImpl::Sync() {
                     } else if (bs.compound && s.childIndex >= 0 &&
                                s.childIndex < bs.compound->getNumChildShapes()) {
                         const Pose rel{local.position - bs.com, local.rotation};
+                        ++s_edits;
                         bs.compound->updateChildTransform(s.childIndex, ToBt(rel), true);
                         if (bs.inWorld) world.updateSingleAabb(bs.body.get());
                     }
@@ -413,6 +420,7 @@ void WorldImpl::Sync() {
         if (layer != s.seenLayer) {
             s.seenLayer = layer;
             if (s.objectInWorld) {
+                ++s_edits;
                 world.removeCollisionObject(s.object.get());
                 world.addCollisionObject(s.object.get(), -1, -1);
             }
@@ -432,6 +440,7 @@ float BoxVolume(Vec3 he) { return 8 * he.x * he.y * he.z; }
 void WorldImpl::RebuildShape(Collider& c) {
     ColliderState& s = *c.m_state;
     s.shapeDirty = false;
+    ++s_edits;
     RemoveOwnObject(s);
     const Transform& t = c.transform();
     const Vec3 scale = t.lossyScale();
@@ -623,6 +632,7 @@ void WorldImpl::RebuildBody(Rigidbody& b) {
     s.kinematic = kinematic;
     s.SetObjectPose(pose, true);
     world.addRigidBody(&rb, -1, -1);
+    ++s_edits;
     s.inWorld = true;
     s.world = &world;
     rb.activate(true);
@@ -671,6 +681,7 @@ void WorldImpl::StopAtFirstHit(Rigidbody& b) {
     if (!hit.hasHit()) return;
     btTransform t = rb.getWorldTransform();
     t.setOrigin(from.lerp(to, std::max(0.0f, hit.m_closestHitFraction - 0.01f / motion)));
+    ++s_edits;
     rb.setWorldTransform(t);
     rb.setInterpolationWorldTransform(t);
     const btVector3 n = hit.m_hitNormalWorld.normalized();
@@ -697,6 +708,7 @@ void WorldImpl::Step(float dt) {
     for (Rigidbody2D* b : bodies2d) b->Step(dt, g2);
 
     world.stepSimulation(dt, 0);
+    ++s_edits;
 
     for (Rigidbody* b : bodies) {
         BodyState& s = *b->m_state;
@@ -714,7 +726,12 @@ void WorldImpl::Step(float dt) {
             PlaceTriggers(*b);
             continue;
         }
-        if (!s.kinematic && rb.getCcdMotionThreshold() > 0) StopAtFirstHit(*b);
+        if (!s.kinematic && rb.getCcdMotionThreshold() > 0) {
+            const btTransform from = Bt(s.prev.position + s.prev.rotation * s.com, s.prev.rotation);
+            const float motion = (rb.getWorldTransform().getOrigin() - from.getOrigin()).length();
+            StopAtFirstHit(*b);
+            if (motion > rb.getCcdMotionThreshold()) pendingTriggerSweeps.push_back({b, from});
+        }
         const Pose now = s.ObjectPose();
         if (!Finite(now.position) || !Finite(now.rotation) || !Finite(V(rb.getLinearVelocity()))) {
             log::Error("physics: '{}' reached a non-finite state; put back",
@@ -731,6 +748,8 @@ void WorldImpl::Step(float dt) {
         if (moved) PlaceTriggers(*b);
     }
     GatherContacts();
+    for (auto& [b, from] : pendingTriggerSweeps) SweepThroughTriggers(*b, from);
+    pendingTriggerSweeps.clear();
     SweepTriggers();
 }
 

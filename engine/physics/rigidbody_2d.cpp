@@ -31,6 +31,23 @@ void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
         m_velocity += f / std::max(_mass, 1e-6f);
 }
 
+void Rigidbody2D::AddExplosionForce(float force, Vec2 at, float radius, float upwards,
+                                    ForceMode2D mode) {
+    if (!std::isfinite(force) || !std::isfinite(at.x) || !std::isfinite(at.y) ||
+        !std::isfinite(radius) || !std::isfinite(upwards)) {
+        log::Error("physics: refused a non-finite explosion for '{}'", gameObject().name());
+        return;
+    }
+    if (radius <= 0) return;
+    Vec2 d = position() - at;  // away from the blast
+    const float distance = glm::length(d);
+    const float strength = force * (1 - std::clamp(distance / radius, 0.0f, 1.0f));
+    d.y += upwards;
+    const float length = glm::length(d);
+    if (strength == 0 || length <= 1e-5f) return;
+    AddForce(d / length * strength, mode);
+}
+
 void Rigidbody2D::OnEnable() { PhysicsWorld::Current().impl().Add(*this); }
 
 void Rigidbody2D::OnDisable() {

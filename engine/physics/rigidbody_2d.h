@@ -19,6 +19,11 @@ public:
     Vec2 velocity() const { return m_velocity; }
     void SetVelocity(Vec2 v);
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    // A push away from the point, full at the point and fading to nothing at radius (no push at
+    // all for a radius of 0 or less); upwardsModifier is added to the push's y before it is made
+    // a direction, for a lifting blast. A body at the point itself is only pushed up by it.
+    void AddExplosionForce(float force, Vec2 position, float radius, float upwardsModifier = 0,
+                           ForceMode2D mode = ForceMode2D::Force);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,6 @@
 // UIButtonBase: a button component that binds the UI button on its object (or below it) and routes
-// every click to one handler; and the ready-made buttons that open a URL, a popup or a view.
+// every click to one handler; and the ready-made buttons that load or reload a scene and open a
+// URL, a popup or a view.
 #pragma once
 
 #include <string>
@@ -24,6 +25,17 @@ public:
 
 private:
     engine::Ref<engine::Button> _button;
+};
+
+class UIButtonLoadScene final : public UIButtonBase {
+public:
+    int _sceneIndex = 0;  // build index
+    void Button_OnClick() override;
+};
+
+class UIButtonReloadScene final : public UIButtonBase {
+public:
+    void Button_OnClick() override;
 };
 
 class UIButtonOpenURL final : public UIButtonBase {

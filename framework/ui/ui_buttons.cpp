@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_system.h"
+#include "framework/loader/scene_loader_helper.h"
 #include "framework/popups/popup.h"
 #include "framework/ui/ui_button_base.h"
 #include "framework/ui/ui_widgets.h"
@@ -23,6 +24,10 @@ engine::Button& UIButtonBase::Button() {
 void UIButtonBase::OnCreate() {
     Button().onClick.Connect(this, [this] { Button_OnClick(); });
 }
+
+void UIButtonLoadScene::Button_OnClick() { SceneLoaderHelper::Load(_sceneIndex); }
+
+void UIButtonReloadScene::Button_OnClick() { SceneLoaderHelper::Reload(); }
 
 void UIButtonOpenURL::Button_OnClick() {
     if (!Device::Current().urlOpener().Open(_strURL)) log::Warning("could not open '{}'", _strURL);

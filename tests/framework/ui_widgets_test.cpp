@@ -77,3 +77,18 @@ TEST_F(UiWidgets, AButtonBaseRoutesClicksAndAPopupButtonOpensACopyEachTime) {
     bare.AddComponent<UIButtonOpenURL>();  // nothing to bind: logged, not a crash
     EXPECT_TRUE(capture.Contains("holds no UI button"));
 }
+
+TEST_F(UiWidgets, ASceneButtonLoadsItsSceneBehindTheLoader) {
+    engine.scenes().Register("first", [](Scene&) {});
+    engine.scenes().Register("second", [](Scene&) {});
+    engine.scenes().LoadSceneNow(0);
+    GameObject& b = Build("go").With<Canvas>();
+    world().DontDestroyOnLoad(b);
+    b.AddComponent<Button>();
+    auto& load = b.AddComponent<UIButtonLoadScene>();
+    load._sceneIndex = 1;
+    LogCapture capture;  // without the loader's factory asset it warns and still loads
+    load.Button().onClick.Raise();
+    RunSeconds(1);
+    EXPECT_EQ(world().activeScene().name(), "second");
+}

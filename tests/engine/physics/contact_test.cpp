@@ -4,7 +4,7 @@
 
 #include "engine/physics/contacts.h"
 #include "engine/scene/world.h"
-#include "tests/engine/physics/physics_fixture.h"
+#include "tests/engine/physics/motor_fixture.h"
 
 namespace engine::testing {
 namespace {
@@ -45,7 +45,7 @@ struct Recorder final : Component, ICollisionListener, ITriggerListener {
     }
 };
 
-class ContactTest : public PhysicsTest {};
+class ContactTest : public MotorTest {};
 
 TEST_F(ContactTest, EnterStayAndExitReachEveryListenerOfBothSidesOnceAStep) {
     GameObject& floor = Floor();
@@ -119,6 +119,88 @@ TEST_F(ContactTest, ASmallFastTriggerIsHeardByWhatItPassesThrough) {
         Steps(1);
     }
     EXPECT_EQ(t.Changes(), (std::vector<std::string>{"trigger enter Dart", "trigger exit Dart"}));
+}
+
+// Things that never overlap at the end of a step, only in between (the positions are chosen so):
+// the contact is told all the same, to both sides, and ends on the next step.
+TEST_F(ContactTest, FastThingsAndTriggersMeetBetweenSteps) {
+    struct Case {
+        const char* name;
+        std::function<void(ContactTest&)> build;  // makes "Mover" and "Still"
+        std::function<void(GameObject& mover, int step)> drive;
+    };
+    const Case cases[] = {
+        {"a fast continuous ball through a small still trigger",
+         [](ContactTest& t) {
+             GameObject& coin = t.Ball("Still", {0, 0, 5.5f}, 0.1f, false);
+             coin.GetComponent<SphereCollider>()->_isTrigger = true;
+             GameObject& ball = t.Ball("Mover", {0, 0, 0}, 0.1f);
+             Body(ball).SetUseGravity(false);
+             Body(ball)._collisionDetection = CollisionDetection::Continuous;
+         },
+         [](GameObject& ball, int step) {
+             if (step == 1) Body(ball).SetVelocity({0, 0, 50});  // a metre a step
+         }},
+        {"a fast continuous ball across the path of a small trigger flying at 40 units a second",
+         [](ContactTest& t) {
+             GameObject& dart = t.Ball("Still", {-4.4f, 0, 5}, 0.1f);
+             dart.GetComponent<SphereCollider>()->_isTrigger = true;
+             Body(dart).SetKinematic(true);
+             GameObject& ball = t.Ball("Mover", {0, 0, 0}, 0.1f);
+             Body(ball).SetUseGravity(false);
+             Body(ball)._collisionDetection = CollisionDetection::Continuous;
+         },
+         [](GameObject& ball, int step) {
+             if (step == 1) Body(ball).SetVelocity({0, 0, 50});  // a metre a step
+             // The dart crosses the ball's path between the fifth and sixth steps, as the ball
+             // does the dart's.
+             GameObject& dart = *World::Current().Find("Still");
+             dart.transform().SetPosition({-4.4f + step * 40 * 0.02f, 0, 5.5f});
+         }},
+        {"a small trigger flown by code at 40 units a second into a standing character",
+         [](ContactTest& t) {
+             t.Floor();
+             t.Character("Still", {0, 0, 5}, 0.25f);
+             GameObject& dart = t.Ball("Mover", {0, 1, 0.6f}, 0.05f);
+             dart.GetComponent<SphereCollider>()->_isTrigger = true;
+             Body(dart).SetKinematic(true);
+         },
+         [](GameObject& dart, int step) {
+             dart.transform().SetPosition({0, 1, 0.6f + step * 40 * 0.02f});
+         }},
+        {"a small free trigger flying at 40 units a second into a resting block",
+         [](ContactTest& t) {
+             t.Floor();
+             t.Box("Still", {0, 0.15f, 5}, {1, 0.3f, 0.3f});
+             GameObject& dart = t.Ball("Mover", {0, 0.15f, 0.6f}, 0.05f);
+             dart.GetComponent<SphereCollider>()->_isTrigger = true;
+             Body(dart).SetUseGravity(false);
+         },
+         [](GameObject& dart, int step) {
+             if (step == 1) Body(dart).SetVelocity({0, 0, 40});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"Floor", "Still", "Mover"})
+            while (GameObject* g = world().Find(name)) world().DestroyImmediate(*g);
+        c.build(*this);
+        GameObject& mover = *world().Find("Mover");
+        GameObject& still = *world().Find("Still");
+        auto& m = mover.AddComponent<Recorder>();
+        auto& s = still.AddComponent<Recorder>();
+        Steps(10);  // the still one settles
+        m.heard.clear();
+        s.heard.clear();
+        for (int i = 1; i <= 20; ++i) {
+            c.drive(mover, i);
+            Steps(1);
+        }
+        EXPECT_EQ(m.Changes(),
+                  (std::vector<std::string>{"trigger enter Still", "trigger exit Still"}));
+        EXPECT_EQ(s.Changes(),
+                  (std::vector<std::string>{"trigger enter Mover", "trigger exit Mover"}));
+    }
 }
 
 TEST_F(ContactTest, EndingAContactBySwitchingSidesOffTellsExitOnce) {

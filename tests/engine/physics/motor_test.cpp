@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/contacts.h"
@@ -57,10 +59,19 @@ const std::vector<Course>& Courses() {
          {0, 0, 0},
          {0, 0, 1},
          150,
-         [](GameObject& w, const std::vector<Vec3>&) {
+         [](GameObject& w, const std::vector<Vec3>& path) {
              const Vec3 p = w.transform().position();
              EXPECT_GT(p.z, 6);
              EXPECT_NEAR(p.y, 1.8f, 0.02f);
+             // From just before the first riser to the landing, at walking speed.
+             auto reach = [&](float z) {
+                 return std::find_if(path.begin(), path.end(), [&](Vec3 q) { return q.z >= z; }) -
+                        path.begin();
+             };
+             const auto from = reach(1.5f), to = reach(5);
+             ASSERT_LT(to, static_cast<long>(path.size()));
+             const float speed = (path[to].z - path[from].z) / ((to - from) * 0.02f);
+             EXPECT_GT(speed, 0.97f * 4.5f) << "metres a second up the stairs";
          }},
         {"a corner holds a walker still",
          [](MotorTest& t) {
@@ -381,6 +392,35 @@ TEST_F(MotorFeatureTest, ACrowdPressedAgainstAWallNeitherSinksNorOverlaps) {
             EXPECT_GT(glm::length(Vec3{p.x - q.x, 0, p.z - q.z}), 0.98f) << i << " and " << j;
         }
     }
+}
+
+// A controller that, in the middle of its character's step, puts another character in the way.
+struct Blocker final : Component, ICharacterController {
+    CharacterMotor* motor = nullptr;
+    CharacterMotor* other = nullptr;
+    void OnCreate() override {
+        motor = gameObject().GetComponent<CharacterMotor>();
+        motor->SetController(this);
+    }
+    void UpdateRotation(Quat&, float) override {}
+    void UpdateVelocity(Vec3& v, float) override {
+        v = {0, 0, 50};  // a metre a step
+        if (other) other->SetPosition(motor->transientPosition() + Vec3{0, 0, 1.5f});
+        other = nullptr;
+    }
+};
+
+TEST_F(MotorFeatureTest, SweepsSeeWhatMovedIntoTheWayDuringTheStep) {
+    Floor();
+    GameObject& runner = Character("Runner", {0, 0, 0});
+    GameObject& far = Character("Far", {15, 0, 15});
+    auto& blocker = runner.AddComponent<Blocker>();
+    Steps(3);  // running, so its step gathers what is around with room for a metre's move
+    blocker.other = &Motor(far);
+    const float before = Motor(runner).transientPosition().z;
+    Steps(1);
+    EXPECT_NEAR(Motor(runner).transientPosition().z - before, 0.5f - CharacterMotor::kSkin, 0.01f)
+        << "stopped by the character put half a metre ahead";
 }
 
 TEST_F(MotorFeatureTest, NonFiniteInputIsRefusedAndGoesNoFurther) {

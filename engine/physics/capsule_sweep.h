@@ -1,0 +1,39 @@
+// Private to the physics folder: cheap tests for a capsule moving in a straight line. One tells
+// conservatively whether it can come near a box, sphere or capsule, so that sweeps skip the
+// general test for shapes they cannot touch; the other finds its first touch with a capsule or
+// sphere directly from the distance between their axes.
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <optional>
+
+namespace engine::detail {
+
+struct SweptCapsule {
+    btVector3 a, b;    // the ends of the capsule's axis at the start, world space
+    btVector3 motion;  // how far it moves, world space
+    btScalar radius = 0;
+
+    static SweptCapsule Of(const btCapsuleShape& shape, const btTransform& from,
+                           const btVector3& motion);
+};
+
+// False only when every point of the swept capsule stays farther than `tolerance` (metres) from
+// the shape placed at `pose`. Shapes it doesn't know of are never rejected.
+bool MayTouch(const SweptCapsule& sweep, const btCollisionShape& shape, const btTransform& pose,
+              btScalar tolerance);
+
+struct SweepHit {
+    btScalar fraction = 1;      // of the motion
+    btVector3 normal{0, 0, 0};  // out of the other shape, towards the capsule
+    btVector3 point{0, 0, 0};   // on the other shape
+};
+
+// The first time the swept capsule comes within `tolerance` metres of a still capsule (axis
+// q0-q1) or sphere (q0 == q1) of the given radius. Returns false when it can't tell (the axes
+// meet at the start), leaving `hit` alone; `hit` is empty when they never meet or part at once.
+bool SweepAgainstAxis(const SweptCapsule& sweep, const btVector3& q0, const btVector3& q1,
+                      btScalar radius, btScalar tolerance, std::optional<SweepHit>& hit);
+
+}  // namespace engine::detail

@@ -1,0 +1,45 @@
+// SpriteRendererAnimated: a flip-book of sprites played at a fixed frame rate on the first
+// sprite renderer of its object or children. The sequence is built once and kept: enabling
+// restarts it, disabling pauses it.
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/sequence.h"
+#include "engine/ui/sprite.h"
+#include "framework/core/mono_cached.h"
+
+namespace DIderazodu {
+
+class SpriteFrameTarget;
+
+class SpriteRendererAnimated : public MonoCached {
+public:
+    std::vector<engine::Sprite> _frames;
+    int _fps = 30;  // frames a second
+    int _loopCount = 0;
+    engine::LoopType _loopType = engine::LoopType::Restart;
+
+    // Builds on first read.
+    engine::Sequence& sequence() {
+        InitSequence();
+        return _sequence;
+    }
+    // Builds only when no sequence is held.
+    void InitSequence();
+    // Shows one frame; an index outside the frames shows nothing new.
+    void SetFrame(int frameIndex);
+
+    SpriteFrameTarget* spriteRenderer() const { return _spriteRenderer.Get(); }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<SpriteFrameTarget> _spriteRenderer;
+    engine::Sequence _sequence;
+};
+
+}  // namespace DIderazodu
