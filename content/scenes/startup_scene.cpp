@@ -34,8 +34,7 @@ MeshData BuildStage() {
 // Felt tiles to the horizon, so that the stage stands on something.
 MeshData BuildFloor() {
     constexpr float kTile = 2.0f;  // metres
-    MeshData floor = kit::Plane(Vec2(80), pal::Tint(pal::kTangerine, -0.2f));
-    floor.Transform(Trs(Vec3(0, -0.01f, 0), kIdentity, Vec3(1)));
+    MeshData floor;
     for (int x = -20; x < 20; ++x)
         for (int z = -20; z < 20; ++z) {
             const Color c =
@@ -43,6 +42,9 @@ MeshData BuildFloor() {
             floor.Append(kit::Plane(Vec2(kTile - 0.06f), c),
                          Trs(Vec3((x + 0.5f) * kTile, 0, (z + 0.5f) * kTile), kIdentity, Vec3(1)));
         }
+    // The grout under the tiles goes last: the depth test then spares shading it under them.
+    floor.Append(kit::Plane(Vec2(80), pal::Tint(pal::kTangerine, -0.2f)),
+                 Trs(Vec3(0, -0.01f, 0), kIdentity, Vec3(1)));
     return floor;
 }
 
@@ -60,10 +62,11 @@ MeshData BuildHoop() {
     return hoop;
 }
 
-void Show(const char* name, MeshData data, std::shared_ptr<Material> material, Vec3 at) {
+MeshRenderer& Show(const char* name, MeshData data, std::shared_ptr<Material> material, Vec3 at) {
     auto& r = Build(name).At(at).Add<MeshRenderer>();
     r._mesh = Mesh::Make(std::move(data), name);
     r._materials = {std::move(material)};
+    return r;
 }
 
 void LightTheSky() {
@@ -86,7 +89,8 @@ void LightTheSky() {
 void BuildStartupScene(Scene&) {
     LightTheSky();
     auto toon = Material::Toon(Color(1), "Startup");
-    Show("Floor", BuildFloor(), toon, Vec3(0));
+    // The floor has nothing under it to shade: drawing it into the shadow map is wasted work.
+    Show("Floor", BuildFloor(), toon, Vec3(0))._castShadows = false;
     Show("Stage", BuildStage(), toon, Vec3(0));
     Show("Hoop", BuildHoop(), toon, Vec3(0, 0.6f, 1.5f));
     Build("Main Camera")

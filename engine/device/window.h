@@ -19,7 +19,9 @@ struct WindowOptions {
     IVec2 size{1280, 720};  // window units; the drawable is larger on a HiDPI screen
     bool fullscreen = false;
     bool resizable = true;
-    int samples = 4;  // multisampling of the back buffer; 1 for none
+    // Multisampling of the back buffer; 1 for none. The renderer smooths edges itself, so more
+    // only costs time.
+    int samples = 1;
     bool vsync = true;
     // Draw without a display, through SDL's offscreen driver (tests, screenshots). Otherwise a
     // missing display is an error even where SDL would fall back to that driver.

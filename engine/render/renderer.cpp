@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/gl/backend.h"
@@ -95,32 +96,6 @@ void Renderer::Remove(RenderHook& h) { RemoveFrom(m_hooks, h); }
 
 namespace {
 
-// Everything one camera may see, before culling.
-std::vector<DrawItem> Gather(const Camera& camera, const std::vector<MeshRenderer*>& renderers,
-                             const std::vector<RenderHook*>& hooks) {
-    std::vector<DrawItem> items;
-    for (MeshRenderer* r : renderers) {
-        if (!r->_mesh || !InMask(camera._cullingMask, *r)) continue;
-        const Mat4& model = r->transform().localToWorld();
-        const Bounds bounds = r->bounds();
-        std::span<const Mat4> bones;
-        if (r->_mesh->skinned())
-            if (SkinPose* pose = r->_skin.Get()) bones = pose->skinMatrices();
-        const int subs = r->_mesh->data().subMeshCount();
-        for (int i = 0; i < subs; ++i) {
-            const Material* m =
-                r->sharedMaterial(std::min<int>(i, static_cast<int>(r->_materials.size()) - 1))
-                    .get();
-            if (!m) continue;
-            items.push_back({r->_mesh, i, m, model, bounds, r->_castShadows, r->_receiveShadows,
-                             bones, r->_outline ? r->_outlineWidth : 0.0f, r->_outlineColor});
-        }
-    }
-    for (RenderHook* h : hooks)
-        if (InMask(camera._cullingMask, *h)) h->CollectDraws(camera, items);
-    return items;
-}
-
 gl::ViewSetup ViewOf(const Camera& c) {
     gl::ViewSetup view;
     view.view = c.worldToCameraMatrix();
@@ -147,6 +122,42 @@ gl::ViewSetup ViewOf(const Camera& c) {
 
 }  // namespace
 
+// Everything one camera may see, before culling.
+std::vector<DrawItem> Renderer::Gather(const Camera& camera) {
+    std::vector<DrawItem> items;
+    for (MeshRenderer* r : m_renderers) {
+        if (!r->_mesh || !InMask(camera._cullingMask, *r)) continue;
+        const Mat4& model = r->transform().localToWorld();
+        const Bounds bounds = r->bounds();
+        std::span<const Mat4> bones;
+        if (r->_mesh->skinned())
+            if (SkinPose* pose = r->_skin.Get()) bones = pose->skinMatrices();
+        const int subs = r->_mesh->data().subMeshCount();
+        for (int i = 0; i < subs; ++i) {
+            const Material* m =
+                r->sharedMaterial(std::min<int>(i, static_cast<int>(r->_materials.size()) - 1))
+                    .get();
+            if (!m) continue;
+            items.push_back({r->_mesh, i, m, model, bounds, r->_castShadows, r->_receiveShadows,
+                             bones, r->_outline ? r->_outlineWidth : 0.0f, r->_outlineColor});
+        }
+    }
+    m_effects = {};
+    for (RenderHook* h : m_hooks)
+        if (InMask(camera._cullingMask, *h)) h->CollectDraws(camera, items);
+    if (!m_effects.positions.empty()) {
+        Rebuild(m_effectMesh, std::move(m_effects), "Effects");
+        DrawItem item;
+        item.mesh = m_effectMesh;
+        item.material = EffectMaterial().get();
+        item.bounds = m_effectMesh->bounds();
+        item.castShadows = false;
+        item.receiveShadows = false;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 void Renderer::DrawFrame(bool present) {
     gl::Backend* backend = Ready();
     if (!backend) return;
@@ -167,15 +178,16 @@ void Renderer::DrawFrame(bool present) {
     if (m_overlaySource) m_overlaySource->CollectOverlays(screen, overlays);
     for (Camera* c : order) {
         const gl::ViewSetup view = ViewOf(*c);
-        std::vector<DrawItem> items = Gather(*c, m_renderers, m_hooks);
+        std::vector<DrawItem> items = Gather(*c);
         backend->RenderView(view, items, lights, m_environment, m_stats);
         if (view.target) continue;
-        // World layers join each screen camera's view, behind what stands before them.
+        // World layers join each screen camera's view, behind what stands before them, and are
+        // smoothed and graded with it.
         const Mat4 viewProj = view.proj * view.view;
         for (const OverlayLayer& layer : overlays)
             if (layer.worldSpace)
-                backend->DrawOverlay(layer, viewProj * layer.toWorld, view.viewport,
-                                     view.post.weight <= 0, m_stats);
+                backend->DrawOverlay(layer, viewProj * layer.toWorld, view.viewport, true, m_stats);
+        backend->FinishView(view);
     }
     const Mat4 pixels =
         glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y));
@@ -208,8 +220,9 @@ void Renderer::Render(Camera& camera) {
     const gl::FrameLights lights = GatherLights(m_lights);
     const gl::ViewSetup view = ViewOf(camera);
     backend->BeginFrame(m_surface->pixelSize());
-    std::vector<DrawItem> items = Gather(camera, m_renderers, m_hooks);
+    std::vector<DrawItem> items = Gather(camera);
     backend->RenderView(view, items, lights, m_environment, m_stats);
+    backend->FinishView(view);
 }
 
 std::optional<Image> Renderer::ReadPixels(const RenderTexture& target) {

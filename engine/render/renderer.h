@@ -10,6 +10,7 @@
 
 #include "engine/render/environment.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_surface.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame_loop.h"
@@ -21,11 +22,13 @@ class Light;
 class MeshRenderer;
 class OverlaySource;
 class RenderHook;
+struct DrawItem;
 namespace gl {
 class Backend;
 }
 
-// Counted over every pass of a frame (shadows, cameras, render textures).
+// Counted over every pass of a frame (shadows, cameras, render textures), leaving out the one
+// full-screen pass that smooths and grades each screen camera's image.
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -79,6 +82,9 @@ public:
     const std::vector<MeshRenderer*>& renderers() const { return m_renderers; }
     const std::vector<Light*>& lights() const { return m_lights; }
     const std::vector<RenderHook*>& hooks() const { return m_hooks; }
+    // Where hooks put geometry drawn unlit in vertex colours (EffectMaterial): while a camera is
+    // gathered, every hook's lines, bars and particles go into this one mesh and one draw.
+    MeshData& effectGeometry() { return m_effects; }
     // The one source of flat overlays (the UI), drawn after the 3D scene; null for none. The
     // source must outlive its registration.
     void SetOverlaySource(OverlaySource* source) { m_overlaySource = source; }
@@ -86,6 +92,7 @@ public:
 
 private:
     void DrawFrame(bool present);
+    std::vector<DrawItem> Gather(const Camera& camera);
     gl::Backend* Ready();
 
     Engine& m_engine;
@@ -98,6 +105,8 @@ private:
     std::vector<Light*> m_lights;
     std::vector<Camera*> m_cameras;
     std::vector<RenderHook*> m_hooks;
+    MeshData m_effects;
+    std::shared_ptr<Mesh> m_effectMesh;
     OverlaySource* m_overlaySource = nullptr;
     int m_system = 0;
 };

@@ -17,12 +17,16 @@
 #include "content/palette.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_sprite.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 
@@ -53,8 +57,7 @@ MeshRenderer& Show(World& world, const char* name, MeshData data,
 
 // Felt tiles in two colours with a darker grout, and a ring of the arena's third colour.
 MeshData BuildFloor() {
-    MeshData floor = kit::Plane(Vec2(kHalf * 2 + 1), pal::Tint(pal::kTangerine, -0.25f));
-    floor.Transform(Place(Vec3(0, -0.01f, 0)));
+    MeshData floor;
     Random random(7);
     for (int x = 0; x < kTiles; ++x)
         for (int z = 0; z < kTiles; ++z) {
@@ -66,6 +69,9 @@ MeshData BuildFloor() {
             color = glm::mix(color, Color(1), random.Range(0.0f, 0.06f));
             floor.Append(kit::Plane(Vec2(kTile - 0.08f), color), Place(Vec3(c.x, 0, c.y)));
         }
+    // The grout under the tiles goes last: the depth test then spares shading it under them.
+    floor.Append(kit::Plane(Vec2(kHalf * 2 + 1), pal::Tint(pal::kTangerine, -0.25f)),
+                 Place(Vec3(0, -0.01f, 0)));
     return floor;
 }
 
@@ -331,6 +337,53 @@ void BuildClouds(World& world, std::shared_ptr<Material> toon) {
     r._castShadows = false;
 }
 
+// What moves over the set: a hit's burst of paint, sparks over the podium, the player's throw
+// line and charge bar.
+void BuildEffects(World& world) {
+    GameObject& hit = world.CreateObject("Paint Burst");
+    hit.transform().SetPosition(Vec3(1.4f, 1.3f, -4.6f));
+    ParticleSystem& paint = hit.AddComponent<ParticleSystem>();
+    paint._loop = true;
+    paint._duration = 1.0f;
+    paint._burst = 70;
+    paint._speed = Vec2(2.0f, 4.5f);
+    paint._lifetime = Vec2(0.5f, 0.9f);
+    paint._drag = 1.5f;
+    paint._size = Vec2(0.26f, 0.08f);
+    paint._startColor = pal::Of(pal::kTomato);
+    paint._endColor = pal::Tint(pal::kTomato, -0.35f);
+
+    GameObject& sparks = world.CreateObject("Sparks");
+    sparks.transform().SetPosition(Vec3(0, 1.5f, 6.5f));
+    ParticleSystem& fountain = sparks.AddComponent<ParticleSystem>();
+    fountain._loop = true;
+    fountain._rate = 90;
+    fountain._spreadAngle = 28;
+    fountain._speed = Vec2(4.5f, 6.5f);
+    fountain._lifetime = Vec2(0.7f, 1.1f);
+    fountain._size = Vec2(0.18f, 0.04f);
+    fountain._startColor = pal::Of(pal::kSunflower);
+    fountain._endColor = pal::Tint(pal::kTangerine, 0.2f);
+
+    LineRenderer& aim = world.CreateObject("Throw Line").AddComponent<LineRenderer>();
+    const Vec3 from(0.75f, 1.2f, -1.5f), to(4.6f, 0.05f, -6.5f);
+    for (int i = 0; i <= 24; ++i) {
+        const float t = static_cast<float>(i) / 24;
+        aim._points.push_back(glm::mix(from, to, t) + Vec3(0, 3.0f * t * (1 - t), 0));
+    }
+    aim._width = 0.12f;
+    aim._color = pal::Of(pal::kCobalt);
+
+    GameObject& charge = world.CreateObject("Charge Bar");
+    charge.transform().SetPosition(Vec3(0.2f, 2.55f, -1.5f));
+    WorldBar& bar = charge.AddComponent<WorldBar>();
+    bar._size = Vec2(1.5f, 0.24f);
+    bar._border = 0.04f;
+    bar._fill = 0.65f;
+    bar._fillColor = pal::Of(pal::kLime);
+    bar._backgroundColor = pal::Of(pal::kInk);
+}
+
 void BuildSet(Engine& engine) {
     World& world = engine.world();
     Environment& env = engine.Module<Renderer>().environment();
@@ -364,6 +417,7 @@ void BuildSet(Engine& engine) {
     BuildClouds(world, toon);
     PlaceCrowd(world, toon);
     PlaceFigures(world, toon);
+    BuildEffects(world);
 
     GameObject& cam = world.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
@@ -380,7 +434,7 @@ int main(int argc, char** argv) {
     std::string shot;
     int frames = 0;
     bool shadows = true;
-    int samples = 4;
+    int samples = 1;
     IVec2 size{1280, 720};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -450,6 +504,8 @@ int main(int argc, char** argv) {
             s.culledRenderers);
     }
     if (!shot.empty()) {
+        // Into the second second, so that the effects are in flight.
+        while (frames == 0 && Time::time() < 1.2f) engine.Frame();
         if (auto failed = renderer.Screenshot(shot)) {
             std::fprintf(stderr, "render_demo: %s\n", failed->c_str());
             return 1;

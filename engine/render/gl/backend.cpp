@@ -20,7 +20,7 @@ constexpr const char* kUniformNames[] = {
     "u_ramp",         "u_ambientSky",   "u_ambientGround", "u_rim",       "u_shadowMap",
     "u_shadowMatrix", "u_shadowParams", "u_lightCount",    "u_lightPos",  "u_lightColor",
     "u_lightSpot",    "u_invViewProj",  "u_source",        "u_weight",    "u_grade",
-    "u_tint"};
+    "u_tint",         "u_texel"};
 
 constexpr int kMainUnit = 0, kShadowUnit = 1, kSourceUnit = 2;
 constexpr int kFloatsPerVertex = 12;
@@ -81,7 +81,9 @@ Backend::~Backend() {
         glDeleteTextures(1, &t.texture);
     };
     for (auto& [id, t] : m_targets) freeTarget(t);
-    freeTarget(m_post);
+    glDeleteFramebuffers(1, &m_scene.fbo);
+    glDeleteTextures(1, &m_scene.texture);
+    glDeleteRenderbuffers(1, &m_scene.depthRb);
     for (auto& variants : m_programs)
         for (ProgramInfo& p : variants)
             if (p.id) glDeleteProgram(p.id);
@@ -92,11 +94,12 @@ Backend::~Backend() {
     glDeleteVertexArrays(1, &m_emptyVao);
 }
 
-Backend::ProgramInfo Backend::Compile(Program p, bool skinned) {
+Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline", "sky", "post"};
     const char* name = kNames[static_cast<int>(p)];
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, skinned), name);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, FragmentSource(p), name);
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, (variant & 1) != 0), name);
+    const GLuint fs =
+        CompileShader(GL_FRAGMENT_SHADER, FragmentSource(p, (variant & 2) != 0), name);
     ProgramInfo info;
     info.id = glCreateProgram();
     glAttachShader(info.id, vs);
@@ -121,8 +124,10 @@ Backend::ProgramInfo Backend::Compile(Program p, bool skinned) {
 }
 
 Backend::ProgramInfo& Backend::Use(Program p, bool skinned) {
-    ProgramInfo& info = m_programs[static_cast<int>(p)][skinned ? 1 : 0];
-    if (!info.id) info = Compile(p, skinned);
+    const bool lit = p == Program::Toon && m_state.lights && !m_state.lights->locals.empty();
+    const int variant = (skinned ? 1 : 0) | (lit ? 2 : 0);
+    ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
+    if (!info.id) info = Compile(p, variant);
     glUseProgram(info.id);
     if (info.viewSerial != m_viewSerial) {
         SetViewUniforms(info);
@@ -333,6 +338,7 @@ Backend::GpuTarget& Backend::TargetFor(const std::shared_ptr<RenderTexture>& rt)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthRb);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         log::Error("render texture {}x{} is not complete", t.width, t.height);
+    glActiveTexture(GL_TEXTURE0 + kSourceUnit);  // not the shadow map's unit
     glBindTexture(GL_TEXTURE_2D, t.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
@@ -368,18 +374,30 @@ void Backend::EnsureShadowMap(int resolution) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Backend::EnsurePostTarget(IVec2 size) {
-    if (m_post.msaaFbo && m_post.width == size.x && m_post.height == size.y) return;
-    // The post target is ours alone: built like a render texture's, then kept aside.
-    auto rt = std::make_shared<RenderTexture>(size.x, size.y, 4);
-    GpuTarget old = m_post;
-    m_post = TargetFor(rt);
-    m_targets.erase(rt->id());
-    glDeleteFramebuffers(1, &old.msaaFbo);
-    glDeleteFramebuffers(1, &old.resolveFbo);
-    GLuint rb[] = {old.colorRb, old.depthRb};
-    glDeleteRenderbuffers(2, rb);
-    glDeleteTextures(1, &old.texture);
+void Backend::EnsureSceneTarget(IVec2 size) {
+    if (m_scene.fbo && m_scene.size == size) return;
+    if (!m_scene.fbo) {
+        glGenFramebuffers(1, &m_scene.fbo);
+        glGenTextures(1, &m_scene.texture);
+        glGenRenderbuffers(1, &m_scene.depthRb);
+    }
+    m_scene.size = size;
+    glActiveTexture(GL_TEXTURE0 + kSourceUnit);  // not the shadow map's unit
+    glBindTexture(GL_TEXTURE_2D, m_scene.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_scene.depthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_scene.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_scene.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              m_scene.depthRb);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log::Error("the screen's {}x{} image target is not complete", size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Backend::BeginFrame(IVec2 screen) {
@@ -526,16 +544,16 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     m_state.cameraPos = view.position;
     RenderShadows(view, items, lights, env, stats);
 
-    // Where this view draws: a render texture, the post target, or the screen.
-    const bool post = !view.target && view.post.weight > 0;
+    // Where this view draws: a render texture (sRGB, encoded by GL), or the screen's image
+    // target (encoded by the shaders, as the screen itself would be).
     GLuint fbo = 0;
     if (view.target) {
         fbo = TargetFor(view.target).msaaFbo;
-    } else if (post) {
-        EnsurePostTarget(m_screen);
-        fbo = m_post.msaaFbo;
+    } else {
+        EnsureSceneTarget(m_screen);
+        fbo = m_scene.fbo;
     }
-    m_state.linearOutput = fbo != 0;
+    m_state.linearOutput = view.target != nullptr;
     ++m_viewSerial;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
@@ -591,13 +609,31 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     auto instance = [](const DrawItem& d) {
         return Instance{d.model, Vec4(d.bounds.min.y, d.bounds.max.y, d.receiveShadows ? 1 : 0, 0)};
     };
+    // Batches near to far, so that the depth test spares the shading of what is hidden.
+    struct Batch {
+        size_t first, end;
+        float depth;
+    };
+    std::vector<Batch> batches;
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
-        while (j < opaque.size() && Batches(*opaque[i], *opaque[j])) ++j;
-        m_commands.push_back({Pass::Opaque, ProgramOf(*opaque[i]->material), opaque[i],
-                              static_cast<int>(m_instances.size()), static_cast<int>(j - i)});
-        for (size_t k = i; k < j; ++k) m_instances.push_back(instance(*opaque[k]));
+        float depth = viewDepth(opaque[i]);
+        while (j < opaque.size() && Batches(*opaque[i], *opaque[j]))
+            depth = std::min(depth, viewDepth(opaque[j++]));
+        batches.push_back({i, j, depth});
         i = j;
+    }
+    std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
+        const int sa = opaque[a.first]->material->sortOrder,
+                  sb = opaque[b.first]->material->sortOrder;
+        if (sa != sb) return sa < sb;
+        return a.depth < b.depth;
+    });
+    for (const Batch& b : batches) {
+        m_commands.push_back({Pass::Opaque, ProgramOf(*opaque[b.first]->material), opaque[b.first],
+                              static_cast<int>(m_instances.size()),
+                              static_cast<int>(b.end - b.first)});
+        for (size_t k = b.first; k < b.end; ++k) m_instances.push_back(instance(*opaque[k]));
     }
     for (const DrawItem* d : opaque)
         if (d->outlineWidth > 0) {
@@ -631,15 +667,11 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else if (post) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_post.msaaFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_post.resolveFbo);
-        glBlitFramebuffer(0, 0, m_post.width, m_post.height, 0, 0, m_post.width, m_post.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        DrawPost(view, m_post.texture);
-        ++stats.drawCalls;
-        stats.triangles += 1;
     }
+}
+
+void Backend::FinishView(const ViewSetup& view) {
+    if (!view.target) DrawPost(view);
 }
 
 void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& instances,
@@ -757,15 +789,17 @@ void Backend::DrawSky(const ViewSetup&) {
     glDepthMask(GL_TRUE);
 }
 
-void Backend::DrawPost(const ViewSetup& view, GLuint source) {
+void Backend::DrawPost(const ViewSetup& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
     ProgramInfo& p = Use(Program::Post, false);
     glUniform1f(p.loc[kWeight], Clamp01(view.post.weight));
     glUniform4f(p.loc[kGrade], view.post.saturation, view.post.contrast, view.post.vignette, 0);
     glUniform3fv(p.loc[kTint], 1, glm::value_ptr(view.post.tint));
+    glUniform2f(p.loc[kTexel], 1.0f / static_cast<float>(m_scene.size.x),
+                1.0f / static_cast<float>(m_scene.size.y));
     glActiveTexture(GL_TEXTURE0 + kSourceUnit);
-    glBindTexture(GL_TEXTURE_2D, source);
+    glBindTexture(GL_TEXTURE_2D, m_scene.texture);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);

@@ -1,6 +1,7 @@
 // The OpenGL ES 3.0 side of the renderer: GPU copies of meshes, textures and targets, the shader
 // family, and the passes of one camera's view (sun shadows, opaque with instancing, outlines,
-// sky, transparent, post). Included only by the renderer's sources.
+// sky, transparent, then edge smoothing and the post effect). Included only by the renderer's
+// sources.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -67,13 +68,17 @@ public:
 
     void BeginFrame(IVec2 screen);
     // Items are every candidate of this camera: culled here for the view and for the shadow.
+    // A screen camera's view stays in the screen's image target until FinishView smooths and
+    // grades it onto the screen; world layers of the overlay are drawn in between.
     void RenderView(const ViewSetup& view, std::vector<DrawItem>& items, const FrameLights& lights,
                     const Environment& env, DrawStats& stats);
+    void FinishView(const ViewSetup& view);
     void ClearScreen(Color color);
-    // Flat quads over what is drawn on the screen, in a viewport of it; viewProj maps the
-    // layer's positions to clip space. With depthTest they hide behind the scene (world layers).
+    // Flat quads in a viewport; viewProj maps the layer's positions to clip space. inScene draws
+    // into the screen camera's image before it is finished, hidden behind what stands before it
+    // (world layers); otherwise onto the finished screen.
     void DrawOverlay(const OverlayLayer& layer, const Mat4& viewProj, glm::ivec4 viewport,
-                     bool depthTest, DrawStats& stats);
+                     bool inScene, DrawStats& stats);
     void EndFrame();
 
     std::optional<Image> ReadScreen(IVec2 size);
@@ -118,6 +123,7 @@ private:
         kWeight,
         kGrade,
         kTint,
+        kTexel,
         kUniformCount
     };
     struct ProgramInfo {
@@ -153,26 +159,27 @@ private:
         int first, count;
     };
 
+    // Variants: 1 skinned, 2 lit by point and spot lights.
     ProgramInfo& Use(Program p, bool skinned);
-    ProgramInfo Compile(Program p, bool skinned);
+    ProgramInfo Compile(Program p, int variant);
     void SetViewUniforms(ProgramInfo& p);
     void SetMaterialUniforms(ProgramInfo& p, const Material& m);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<Texture>& t);
     GpuTarget& TargetFor(const std::shared_ptr<RenderTexture>& t);
     void EnsureShadowMap(int resolution);
-    void EnsurePostTarget(IVec2 size);
+    void EnsureSceneTarget(IVec2 size);
     void RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
                        const FrameLights& lights, const Environment& env, DrawStats& stats);
     void Execute(std::vector<Command>& commands, std::vector<Instance>& instances,
                  DrawStats& stats);
     void DrawSky(const ViewSetup& view);
-    void DrawPost(const ViewSetup& view, GLuint source);
+    void DrawPost(const ViewSetup& view);
     void CollectGarbage();
     void FreeOverlay();
 
     std::string m_deviceName;
-    std::array<std::array<ProgramInfo, 2>, static_cast<int>(Program::Count)> m_programs{};
+    std::array<std::array<ProgramInfo, 4>, static_cast<int>(Program::Count)> m_programs{};
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<uint64_t, GpuTexture> m_textures;
     std::unordered_map<uint64_t, GpuTarget> m_targets;
@@ -182,7 +189,12 @@ private:
     GLuint m_emptyVao = 0;
     GLuint m_shadowFbo = 0, m_shadowTexture = 0;
     int m_shadowResolution = 0;
-    GpuTarget m_post;  // the screen camera's image when a post effect runs
+    // What screen cameras draw into (one sample): the final pass smooths its edges and grades it
+    // onto the screen, which costs far less than multisampling on a software rasteriser.
+    struct SceneTarget {
+        GLuint fbo = 0, texture = 0, depthRb = 0;
+        IVec2 size{0};
+    } m_scene;
     IVec2 m_screen{0};
     int m_maxSamples = 1;
     uint64_t m_viewSerial = 0;

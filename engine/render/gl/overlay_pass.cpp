@@ -101,7 +101,7 @@ void Backend::FreeOverlay() {
 }
 
 void Backend::DrawOverlay(const OverlayLayer& layer, const Mat4& viewProj, glm::ivec4 viewport,
-                          bool depthTest, DrawStats& stats) {
+                          bool inScene, DrawStats& stats) {
     const size_t quads = layer.vertices.size() / 4;
     if (quads == 0 || layer.batches.empty()) return;
     OverlayGl& o = m_overlay;
@@ -158,13 +158,13 @@ void Backend::DrawOverlay(const OverlayLayer& layer, const Mat4& viewProj, glm::
                  static_cast<GLsizeiptr>(layer.vertices.size() * sizeof(OverlayVertex)),
                  layer.vertices.data(), GL_STREAM_DRAW);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, inScene ? m_scene.fbo : 0);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glUseProgram(o.program);
     glUniformMatrix4fv(o.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    if (depthTest) {
+    if (inScene) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
     } else {

@@ -24,6 +24,12 @@ layout(location = 10) in vec4 i_data;  // world bottom and top (height fill), re
 
 uniform mat4 u_viewProj;
 uniform float u_outlineWidth;
+uniform vec3 u_cameraPos;
+uniform vec3 u_skyTop;
+uniform vec3 u_skyHorizon;
+uniform vec3 u_skyGround;
+uniform float u_skyCurve;
+uniform vec4 u_fog;  // start, end, density, on
 #ifdef SKINNED
 uniform mat4 u_bones[48];
 #endif
@@ -33,6 +39,23 @@ out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out vec3 v_data;
+out vec4 v_fog;  // the sky colour far things take on, and how much
+
+vec3 SkyColor(vec3 d) {
+    if (d.y >= 0.0) return mix(u_skyHorizon, u_skyTop, pow(d.y, u_skyCurve));
+    return mix(u_skyHorizon, u_skyGround, smoothstep(0.0, 0.25, -d.y));
+}
+
+// Far things take on the sky behind them; below the horizon that is the horizon's colour, so the
+// floor melts into the sky without a seam. Worked out per vertex: it changes slowly.
+vec4 Fog(vec3 world) {
+    if (u_fog.w < 0.5) return vec4(0.0);
+    vec3 d = world - u_cameraPos;
+    float dist = length(d);
+    float f = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) * u_fog.z;
+    vec3 dir = d / max(dist, 0.0001);
+    return vec4(SkyColor(vec3(dir.x, max(dir.y, 0.0), dir.z)), f * f * (3.0 - 2.0 * f));
+}
 
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -59,6 +82,7 @@ void main() {
     v_color = a_color;
     v_uv = a_uv;
     v_data = i_data.xyz;
+    v_fog = Fog(world.xyz);
     gl_Position = u_viewProj * world;
 }
 )";
@@ -69,6 +93,20 @@ void main() {
     // One triangle that covers the screen, at the far plane.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     v_ndc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyVertex = R"(
+uniform mat4 u_invViewProj;
+out vec3 v_ray;
+void main() {
+    // One triangle that covers the screen, at the far plane. The view ray is affine across the
+    // screen, so it is worked out at the corners and interpolated.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearP = u_invViewProj * vec4(p, -1.0, 1.0);
+    vec4 farP = u_invViewProj * vec4(p, 1.0, 1.0);
+    v_ray = farP.xyz / farP.w - nearP.xyz / nearP.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -91,31 +129,17 @@ vec3 Shoulder(vec3 c) {
 
 constexpr const char* kCommonFragment = R"(
 uniform vec3 u_cameraPos;
-uniform vec3 u_skyTop;
-uniform vec3 u_skyHorizon;
-uniform vec3 u_skyGround;
-uniform float u_skyCurve;
-uniform vec4 u_fog;  // start, end, density, on
 uniform float u_linearOutput;
 
 layout(location = 0) out vec4 o_color;
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in vec3 v_data;
+in vec4 v_fog;
 
-vec3 SkyColor(vec3 d) {
-    if (d.y >= 0.0) return mix(u_skyHorizon, u_skyTop, pow(d.y, u_skyCurve));
-    return mix(u_skyHorizon, u_skyGround, smoothstep(0.0, 0.25, -d.y));
-}
-
-// Far things take on the sky behind them; below the horizon that is the horizon's colour, so the
-// floor melts into the sky without a seam.
-vec3 ApplyFog(vec3 c, vec3 world) {
-    if (u_fog.w < 0.5) return c;
-    vec3 d = world - u_cameraPos;
-    float dist = length(d);
-    float f = clamp((dist - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) * u_fog.z;
-    if (f <= 0.0) return c;  // most of a set is nearer than the fog
-    vec3 dir = d / max(dist, 0.0001);
-    return mix(c, SkyColor(vec3(dir.x, max(dir.y, 0.0), dir.z)), f * f * (3.0 - 2.0 * f));
-}
+vec3 ApplyFog(vec3 c) { return mix(c, v_fog.rgb, v_fog.a); }
 
 // The screen gets sRGB written by hand; render textures are sRGB targets that encode for us.
 vec4 Output(vec3 c, float a) {
@@ -123,11 +147,6 @@ vec4 Output(vec3 c, float a) {
     return u_linearOutput > 0.5 ? vec4(c, a) : vec4(ToSrgb(c), a);
 }
 
-in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_color;
-in vec2 v_uv;
-in vec3 v_data;
 )";
 
 constexpr const char* kToonFragment = R"(
@@ -161,11 +180,9 @@ float SunShadow(vec3 world, vec3 n) {
     vec4 s = u_shadowMatrix * vec4(world + n * u_shadowParams.y, 1.0);
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float t = u_shadowParams.z;
-    // Two filtered taps, each comparing four texels: a soft edge at half the cost of four.
-    float sum = texture(u_shadowMap, vec3(c.xy + vec2(-0.6, 0.3) * t, c.z))
-              + texture(u_shadowMap, vec3(c.xy + vec2(0.6, -0.3) * t, c.z));
-    return sum * 0.5;
+    // One filtered tap compares four texels: soft enough at the map's resolution, and every tap
+    // costs a software rasteriser dearly.
+    return texture(u_shadowMap, vec3(c.xy, c.z));
 }
 
 void main() {
@@ -181,6 +198,9 @@ void main() {
     float sun = ramp * (1.0 - u_shadowParams.x * (1.0 - shadow));
     vec3 light = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5) + u_sunColor * sun;
 
+#ifdef LOCAL_LIGHTS
+    // Compiled in only while a point or spot light is on: a software rasteriser pays for every
+    // instruction of a loop, used or not.
     for (int i = 0; i < 4; ++i) {
         if (i >= u_lightCount) break;
         vec3 d = u_lightPos[i].xyz - v_world;
@@ -191,11 +211,12 @@ void main() {
                                 dot(-l, u_lightSpot[i].xyz));
         light += u_lightColor[i].rgb * (att * att * cone * smoothstep(0.0, 0.35, dot(n, l)));
     }
+#endif
 
     float rim = pow(1.0 - max(dot(n, v), 0.0), u_rim.w) * (0.4 + 0.6 * sun);
     vec3 color = albedo.rgb * light + u_rim.rgb * rim * mix(albedo.rgb, vec3(1.0), 0.5) + u_emission;
     color = mix(color, u_blinkColor.rgb, u_blendFactor);
-    o_color = Output(ApplyFog(color, v_world), albedo.a);
+    o_color = Output(ApplyFog(color), albedo.a);
 }
 )";
 
@@ -205,13 +226,13 @@ uniform sampler2D u_mainTex;
 uniform vec4 u_mainTexST;
 void main() {
     vec4 c = u_color * v_color * texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
-    o_color = Output(ApplyFog(c.rgb, v_world), c.a);
+    o_color = Output(ApplyFog(c.rgb), c.a);
 }
 )";
 
 constexpr const char* kOutlineFragment = R"(
 uniform vec4 u_color;
-void main() { o_color = Output(ApplyFog(u_color.rgb, v_world), u_color.a); }
+void main() { o_color = Output(ApplyFog(u_color.rgb), u_color.a); }
 )";
 
 constexpr const char* kDepthFragment = R"(
@@ -225,8 +246,7 @@ uniform vec3 u_skyHorizon;
 uniform vec3 u_skyGround;
 uniform float u_skyCurve;
 uniform float u_linearOutput;
-uniform mat4 u_invViewProj;
-in vec2 v_ndc;
+in vec3 v_ray;
 layout(location = 0) out vec4 o_color;
 
 vec3 SkyColor(vec3 d) {
@@ -234,25 +254,52 @@ vec3 SkyColor(vec3 d) {
     return mix(u_skyHorizon, u_skyGround, smoothstep(0.0, 0.25, -d.y));
 }
 void main() {
-    vec4 nearP = u_invViewProj * vec4(v_ndc, -1.0, 1.0);
-    vec4 farP = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 d = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+    vec3 d = normalize(v_ray);
     vec3 c = Shoulder(SkyColor(d));  // as the fog does, so that far things meet the sky exactly
     o_color = u_linearOutput > 0.5 ? vec4(c, 1.0) : vec4(ToSrgb(c), 1.0);
 }
 )";
 
 constexpr const char* kPostFragment = R"(
-uniform sampler2D u_source;
-uniform float u_weight;     // 0: the image as it is, 1: the whole effect
-uniform vec4 u_grade;       // saturation, contrast, vignette, unused
+uniform sampler2D u_source;  // the view as drawn, sRGB-encoded
+uniform vec2 u_texel;        // one pixel of the source in uv
+uniform float u_weight;      // 0: the image as it is, 1: the whole effect
+uniform vec4 u_grade;        // saturation, contrast, vignette, unused
 uniform vec3 u_tint;
 in vec2 v_ndc;
 layout(location = 0) out vec4 o_color;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+// Smooth edges from the image alone: where the four diagonal neighbours disagree, blend two
+// filtered taps along the edge (across the luma gradient). Flat areas keep their pixel.
+vec3 SmoothEdges(ivec2 at) {
+    // Whole-texel reads where no filtering is needed: they cost a quarter of a filtered one.
+    vec2 uv = (vec2(at) + 0.5) * u_texel;
+    vec3 m = texelFetch(u_source, at, 0).rgb;
+    float nw = Luma(texelFetchOffset(u_source, at, 0, ivec2(-1, 1)).rgb);
+    float ne = Luma(texelFetchOffset(u_source, at, 0, ivec2(1, 1)).rgb);
+    float sw = Luma(texelFetchOffset(u_source, at, 0, ivec2(-1, -1)).rgb);
+    float se = Luma(texelFetchOffset(u_source, at, 0, ivec2(1, -1)).rgb);
+    float lm = Luma(m);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.04, hi * 0.12)) return m;
+    vec2 g = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
+    vec2 dir = vec2(-g.y, g.x);
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -4.0, 4.0) * u_texel;
+    return 0.5 * (texture(u_source, uv - dir * (1.0 / 6.0)).rgb +
+                  texture(u_source, uv + dir * (1.0 / 6.0)).rgb);
+}
+
 void main() {
-    vec2 uv = v_ndc * 0.5 + 0.5;
-    vec3 c = texture(u_source, uv).rgb;
-    float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    vec3 c = SmoothEdges(ivec2(gl_FragCoord.xy));  // the source is screen-sized
+    if (u_weight <= 0.0) {
+        o_color = vec4(c, 1.0);
+        return;
+    }
+    float grey = Luma(c);
     vec3 g = mix(vec3(grey), c, u_grade.x);
     g = (g - 0.5) * u_grade.y + 0.5;
     g *= u_tint;
@@ -266,14 +313,16 @@ void main() {
 
 std::string VertexSource(Program p, bool skinned) {
     std::string s = kHeader;
-    if (p == Program::Sky || p == Program::Post) return s + kScreenVertex;
+    if (p == Program::Sky) return s + kSkyVertex;
+    if (p == Program::Post) return s + kScreenVertex;
     if (skinned) s += "#define SKINNED\n";
     if (p == Program::Outline) s += "#define OUTLINE\n";
     return s + kMeshVertex;
 }
 
-std::string FragmentSource(Program p) {
+std::string FragmentSource(Program p, bool localLights) {
     std::string s = kHeader;
+    if (localLights) s += "#define LOCAL_LIGHTS\n";
     switch (p) {
         case Program::Toon: return s + kColorFunctions + kCommonFragment + kToonFragment;
         case Program::Unlit: return s + kColorFunctions + kCommonFragment + kUnlitFragment;

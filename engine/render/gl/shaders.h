@@ -7,9 +7,10 @@ namespace engine::gl {
 
 enum class Program { Toon, Unlit, Depth, Outline, Sky, Post, Count };
 
-// The vertex and fragment sources of a program, skinned or not.
+// The vertex and fragment sources of a program, skinned or not, with point and spot lights or
+// without.
 std::string VertexSource(Program p, bool skinned);
-std::string FragmentSource(Program p);
+std::string FragmentSource(Program p, bool localLights);
 
 // Vertex attribute locations shared by every mesh program.
 namespace attr {
