@@ -1,6 +1,7 @@
 #include "engine/render/gl/backend.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -359,6 +360,7 @@ void Backend::EnsureShadowMap(int resolution) {
         glGenFramebuffers(1, &m_shadowFbo);
     }
     m_shadowResolution = resolution;
+    m_shadowCached = false;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
@@ -496,13 +498,27 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
     m_state.normalOffset = texel * 1.5f;
     m_state.shadows = true;
 
-    const Frustum frustum(lightVP);
+    // A caster matters only where its shadow can land in this view: its box, swept along the
+    // light down to the lowest receiver, must meet the view as well as the light's volume. Most
+    // of the set off to the sides and behind the camera drops out before any vertex is shaded.
+    float floorY = std::numeric_limits<float>::max();
+    for (const DrawItem& it : items)
+        if (it.receiveShadows && !it.bounds.empty()) floorY = std::min(floorY, it.bounds.min.y);
+    const Frustum frustum(lightVP), viewFrustum(m_state.viewProj);
+    auto shadowsIntoView = [&](const Bounds& b) {
+        if (travel.y > -0.05f) return true;  // a grazing sun throws shadows without end
+        const Vec3 drop = travel * (std::max(b.max.y - floorY, 0.0f) / -travel.y);
+        Bounds swept = b;
+        swept.Encapsulate(Bounds{b.min + drop, b.max + drop});
+        return viewFrustum.Intersects(swept);
+    };
     m_commands.clear();
     m_instances.clear();
     std::vector<const DrawItem*> casters;
     for (const DrawItem& it : items)
         if (it.castShadows && it.material->blend != BlendMode::Additive &&
-            it.material->color().a >= 0.5f && frustum.Intersects(it.bounds))
+            it.material->color().a >= 0.5f && frustum.Intersects(it.bounds) &&
+            shadowsIntoView(it.bounds))
             casters.push_back(&it);
     std::stable_sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->mesh->id() != b->mesh->id()) return a->mesh->id() < b->mesh->id();
@@ -520,6 +536,27 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         for (size_t k2 = i; k2 < j; ++k2) m_instances.push_back({casters[k2]->model, Vec4(0)});
         i = j;
     }
+
+    // The map stays as it is while nothing it shows has changed: same light volume, and every
+    // caster the same mesh, range, sides and pose as when it was drawn.
+    uint64_t key = 1469598103934665603ull;
+    auto mix = [&key](const void* data, size_t bytes) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) key = (key ^ b[i]) * 1099511628211ull;
+    };
+    mix(&lightVP, sizeof lightVP);
+    for (const Command& c : m_commands) {
+        const DrawItem& it = *c.item;
+        const uint64_t mesh[] = {
+            it.mesh->id(), it.mesh->version(), static_cast<uint64_t>(it.subMesh),
+            static_cast<uint64_t>(it.material->cull), static_cast<uint64_t>(c.count)};
+        mix(mesh, sizeof mesh);
+        if (Skinned(it)) mix(it.bones.data(), it.bones.size_bytes());
+    }
+    mix(m_instances.data(), m_instances.size() * sizeof(Instance));
+    if (m_shadowCached && key == m_shadowKey) return;
+    m_shadowKey = key;
+    m_shadowCached = true;
 
     ++m_viewSerial;
     const Mat4 savedVP = m_state.viewProj;

@@ -189,6 +189,9 @@ private:
     GLuint m_emptyVao = 0;
     GLuint m_shadowFbo = 0, m_shadowTexture = 0;
     int m_shadowResolution = 0;
+    // What the shadow map holds, so that it is drawn again only when that changes.
+    uint64_t m_shadowKey = 0;
+    bool m_shadowCached = false;
     // What screen cameras draw into (one sample): the final pass smooths its edges and grades it
     // onto the screen, which costs far less than multisampling on a software rasteriser.
     struct SceneTarget {

@@ -87,6 +87,32 @@ void main() {
 }
 )";
 
+// The shadow map needs only where a vertex lands: no normal, colour or fog to work out, which
+// is what the vertex stage of a software rasteriser spends its time on.
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in vec4 a_boneIndex;
+layout(location = 5) in vec4 a_boneWeight;
+layout(location = 6) in vec4 i_model0;
+layout(location = 7) in vec4 i_model1;
+layout(location = 8) in vec4 i_model2;
+layout(location = 9) in vec4 i_model3;
+
+uniform mat4 u_viewProj;
+#ifdef SKINNED
+uniform mat4 u_bones[48];
+#endif
+
+void main() {
+    vec4 p = vec4(a_position, 1.0);
+#ifdef SKINNED
+    p = (u_bones[int(a_boneIndex.x)] * a_boneWeight.x + u_bones[int(a_boneIndex.y)] * a_boneWeight.y +
+         u_bones[int(a_boneIndex.z)] * a_boneWeight.z + u_bones[int(a_boneIndex.w)] * a_boneWeight.w) * p;
+#endif
+    gl_Position = u_viewProj * (mat4(i_model0, i_model1, i_model2, i_model3) * p);
+}
+)";
+
 constexpr const char* kScreenVertex = R"(
 out vec2 v_ndc;
 void main() {
@@ -316,6 +342,7 @@ std::string VertexSource(Program p, bool skinned) {
     if (p == Program::Sky) return s + kSkyVertex;
     if (p == Program::Post) return s + kScreenVertex;
     if (skinned) s += "#define SKINNED\n";
+    if (p == Program::Depth) return s + kDepthVertex;
     if (p == Program::Outline) s += "#define OUTLINE\n";
     return s + kMeshVertex;
 }
