@@ -113,6 +113,36 @@ TEST_F(Pixels, FillColoursTheRendererBelowItsHeight) {
     EXPECT_GT(pixel(most, 0.8f).r, pixel(most, 0.8f).g) << "but not to the top";
 }
 
+TEST_F(Pixels, ShadowMapIsKeptUntilACasterMoves) {
+    AddCamera(Vec3(0, 9, -9), Vec3(0));
+    Light& sun = AddSun(Vec3(52, -35, 0));
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(30), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    MeshRenderer& cube = AddMesh("Cube", Cube(), white, Vec3(3, 1.5f, 0));
+    const Vec3 travel = sun.transform().forward();
+    auto shadowOf = [&](Vec3 at) { return at + travel * (at.y / -travel.y); };
+    Camera& cam = *Camera::main();
+    auto luma = [&](const Image& img, Vec3 world) {
+        const Vec3 s = cam.WorldToScreenPoint(world);
+        return Luma(img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y)));
+    };
+
+    const Image first = Shot();
+    const int drawn = renderer().stats().drawCalls;
+    const Image kept = Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, drawn - 1) << "nothing moved: no shadow draw";
+    EXPECT_EQ(first.rgba, kept.rgba);
+
+    // Moved, the cube's shadow follows it and leaves the old spot lit.
+    const Vec3 oldAt = shadowOf(Vec3(3, 1.5f, 0)), newAt = shadowOf(Vec3(3, 1.5f, 3));
+    cube.transform().SetPosition(Vec3(3, 1.5f, 3));
+    const Image moved = Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, drawn);
+    EXPECT_LT(luma(moved, newAt) + 25, luma(moved, oldAt));
+    EXPECT_LT(luma(first, oldAt) + 25, luma(first, newAt));
+}
+
 TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
     AddCamera(Vec3(0, 8, -10), Vec3(0));
     AddSun(Vec3(50, 30, 0));
@@ -129,9 +159,10 @@ TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
     const Image separate = Shot();
     const DrawStats apart = renderer().stats();
 
-    EXPECT_EQ(together.triangles, apart.triangles);
-    // Shadows need no material, so they batch either way.
-    EXPECT_EQ(apart.drawCalls, 13) << "one shadow draw and 12 colour draws";
+    EXPECT_EQ(together.triangles, 2 * apart.triangles) << "the first frame drew the shadow map too";
+    // Shadows need no material, so they batch either way; and as no box moved, the shadow map
+    // of the first frame is kept.
+    EXPECT_EQ(apart.drawCalls, 12) << "12 colour draws, the shadow map kept";
     EXPECT_EQ(together.drawCalls, 2) << "one instanced draw a pass";
     EXPECT_EQ(together.instancedDraws, 2);
     int differing = 0;
