@@ -91,6 +91,8 @@ Backend::~Backend() {
     glDeleteTextures(1, &m_white);
     glDeleteTextures(1, &m_shadowTexture);
     glDeleteFramebuffers(1, &m_shadowFbo);
+    glDeleteFramebuffers(1, &m_stillFbo);
+    glDeleteRenderbuffers(1, &m_stillDepth);
     glDeleteBuffers(1, &m_instanceBuffer);
     glDeleteVertexArrays(1, &m_emptyVao);
 }
@@ -361,6 +363,15 @@ void Backend::EnsureShadowMap(int resolution) {
     }
     m_shadowResolution = resolution;
     m_shadowCached = false;
+    m_stillCached = false;
+    if (!m_stillFbo) {
+        glGenFramebuffers(1, &m_stillFbo);
+        glGenRenderbuffers(1, &m_stillDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, m_stillDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, resolution, resolution);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_stillFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_stillDepth);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
@@ -520,10 +531,13 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
             it.material->color().a >= 0.5f && frustum.Intersects(it.bounds) &&
             shadowsIntoView(it.bounds))
             casters.push_back(&it);
+    // What stands still first (kept in a map of its own while it stays so), posed figures after.
     std::stable_sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (Skinned(*a) != Skinned(*b)) return Skinned(*b);
         if (a->mesh->id() != b->mesh->id()) return a->mesh->id() < b->mesh->id();
         return a->subMesh < b->subMesh;
     });
+    size_t stillCommands = 0;
     for (size_t i = 0; i < casters.size();) {
         size_t j = i + 1;
         // Depth needs no material: any instances of one mesh range batch together.
@@ -531,6 +545,7 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
                casters[j]->subMesh == casters[i]->subMesh && !Skinned(*casters[i]) &&
                !Skinned(*casters[j]))
             ++j;
+        if (!Skinned(*casters[i])) stillCommands = m_commands.size() + 1;
         m_commands.push_back({Pass::Shadow, Program::Depth, casters[i],
                               static_cast<int>(m_instances.size()), static_cast<int>(j - i)});
         for (size_t k2 = i; k2 < j; ++k2) m_instances.push_back({casters[k2]->model, Vec4(0)});
@@ -545,15 +560,19 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         for (size_t i = 0; i < bytes; ++i) key = (key ^ b[i]) * 1099511628211ull;
     };
     mix(&lightVP, sizeof lightVP);
-    for (const Command& c : m_commands) {
+    uint64_t stillKey = key;
+    for (size_t i = 0; i < m_commands.size(); ++i) {
+        const Command& c = m_commands[i];
         const DrawItem& it = *c.item;
         const uint64_t mesh[] = {
             it.mesh->id(), it.mesh->version(), static_cast<uint64_t>(it.subMesh),
             static_cast<uint64_t>(it.material->cull), static_cast<uint64_t>(c.count)};
         mix(mesh, sizeof mesh);
+        mix(&m_instances[static_cast<size_t>(c.first)],
+            sizeof(Instance) * static_cast<size_t>(c.count));
         if (Skinned(it)) mix(it.bones.data(), it.bones.size_bytes());
+        if (i + 1 == stillCommands) stillKey = key;
     }
-    mix(m_instances.data(), m_instances.size() * sizeof(Instance));
     if (m_shadowCached && key == m_shadowKey) return;
     m_shadowKey = key;
     m_shadowCached = true;
@@ -561,13 +580,33 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
     ++m_viewSerial;
     const Mat4 savedVP = m_state.viewProj;
     m_state.viewProj = lightVP;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
     glViewport(0, 0, m_shadowResolution, m_shadowResolution);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    Execute(m_commands, m_instances, stats);
+    if (stillCommands == 0 || stillCommands == m_commands.size()) {
+        // All still or all posed: one map, drawn whole.
+        glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Execute(m_commands, m_instances, stats);
+    } else {
+        const auto split = m_commands.begin() + static_cast<long>(stillCommands);
+        if (!m_stillCached || stillKey != m_stillKey) {
+            std::vector<Command> still(m_commands.begin(), split);
+            glBindFramebuffer(GL_FRAMEBUFFER, m_stillFbo);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            Execute(still, m_instances, stats);
+            m_stillKey = stillKey;
+            m_stillCached = true;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_stillFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_shadowFbo);
+        glBlitFramebuffer(0, 0, m_shadowResolution, m_shadowResolution, 0, 0, m_shadowResolution,
+                          m_shadowResolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+        std::vector<Command> posed(split, m_commands.end());
+        Execute(posed, m_instances, stats);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_state.viewProj = savedVP;
 }

@@ -192,6 +192,10 @@ private:
     // What the shadow map holds, so that it is drawn again only when that changes.
     uint64_t m_shadowKey = 0;
     bool m_shadowCached = false;
+    // The casters that are not posed, on their own: posed figures are drawn over a copy of it.
+    GLuint m_stillFbo = 0, m_stillDepth = 0;
+    uint64_t m_stillKey = 0;
+    bool m_stillCached = false;
     // What screen cameras draw into (one sample): the final pass smooths its edges and grades it
     // onto the screen, which costs far less than multisampling on a software rasteriser.
     struct SceneTarget {

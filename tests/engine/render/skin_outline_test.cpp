@@ -58,6 +58,36 @@ TEST_F(Skins, SkinnedMeshFollowsItsBones) {
     EXPECT_GT(PixelAt(Shot(), cam, upperAtRest).r, 200);
 }
 
+TEST_F(Skins, PosedShadowMovesOverTheSetsKeptShadow) {
+    Camera& cam = AddCamera(Vec3(0, 9, -9), Vec3(0));
+    AddSun(Vec3(90, 0, 0));  // straight down: a shadow lies under what casts it
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(30), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    AddMesh("Block", Mesh::Make(kit::BevelledBox(Vec3(1), 0, Color(1))), white, Vec3(3, 1.5f, 0));
+    MeshRenderer& r = AddMesh("Figure", TwoBoneMesh(Color(1)), white, Vec3(-3, 0, 0));
+    HandPose& pose = r.gameObject().AddComponent<HandPose>();
+    r._skin = Ref<SkinPose>(&pose);
+    auto luma = [&](const Image& img, Vec3 world) {
+        const glm::u8vec4 c = PixelAt(img, cam, world);
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    const Vec3 blockShadow(3, 0, 0), armShadow(-1.4f, 0, 0), open(0, 0, 3);
+
+    const Image rest = Shot();
+    const int drawn = renderer().stats().drawCalls;
+    EXPECT_LT(luma(rest, blockShadow) + 25, luma(rest, open));
+    EXPECT_NEAR(luma(rest, armShadow), luma(rest, open), 6);
+
+    // The upper box slides over open floor: its shadow goes with it, the block's stays, and the
+    // block is not drawn into the map again.
+    pose.bones[1] = glm::translate(Mat4(1), Vec3(1.6f, 0, 0));
+    const Image moved = Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, drawn - 1);
+    EXPECT_LT(luma(moved, armShadow) + 25, luma(moved, open));
+    EXPECT_LT(luma(moved, blockShadow) + 25, luma(moved, open));
+}
+
 TEST_F(Skins, SkinnedFigureFadesAsAWhole) {
     Camera& cam = AddCamera(Vec3(0, 1, -7), Vec3(0, 1, 0));
     AddMesh("Back", Mesh::Make(kit::BevelledBox(Vec3(1), 0, Color(1))),
