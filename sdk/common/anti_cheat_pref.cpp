@@ -45,11 +45,15 @@ void AntiCheatPref::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string AntiCheatPref::GetString(std::string_view key, std::string_view def) const {
+    return GetString(key).value_or(std::string(def));
+}
+
+std::optional<std::string> AntiCheatPref::GetString(std::string_view key) const {
     std::string stored = m_store.GetString(StoredKey(key));
-    if (stored.empty()) return std::string(def);
-    if (auto plain = Decrypt(stored)) return *plain;
+    if (stored.empty()) return std::nullopt;
+    if (auto plain = Decrypt(stored)) return plain;
     engine::log::Warning("the scrambled preference {} is unreadable; using its default", key);
-    return std::string(def);
+    return std::nullopt;
 }
 
 void AntiCheatPref::SetInt(std::string_view key, int value) { SetString(key, ToText(value)); }

@@ -26,6 +26,8 @@ public:
 
     void SetString(std::string_view key, std::string_view value);
     std::string GetString(std::string_view key, std::string_view def) const;
+    // None when nothing readable is stored under key.
+    std::optional<std::string> GetString(std::string_view key) const;
     void SetInt(std::string_view key, int value);
     int GetInt(std::string_view key, int def) const;
     // Written in the shortest text that reads back as the same float, with a "." whatever the
