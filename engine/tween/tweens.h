@@ -39,6 +39,12 @@ Tween To(Get get, Set set, std::invoke_result_t<Get&> end, float seconds) {
     return detail::TweenTo(std::function<T()>(std::move(get)),
                            std::function<void(T)>(std::move(set)), T(end), seconds);
 }
+// From a fixed start to a fixed end, whatever the value holds when the tween starts.
+template <class T, class Set>
+Tween FromTo(T from, T to, Set set, float seconds) {
+    return detail::TweenTo(std::function<T()>([from] { return from; }),
+                           std::function<void(T)>(std::move(set)), to, seconds);
+}
 // A rotation to Euler angles (degrees), in the given mode.
 Tween ToEuler(std::function<Quat()> get, std::function<void(Quat)> set, Vec3 endDegrees,
               float seconds, RotateMode mode = RotateMode::Shortest);

@@ -1,4 +1,5 @@
 #include "framework/popups/popup.h"
+#include "framework/ui/backdrop.h"
 
 #include <algorithm>
 
@@ -27,9 +28,9 @@ PopupState& State() {
     return s;
 }
 
-template <class T>
-Tween Between(Object& target, T from, T to, float duration, Ease ease, std::function<void(T)> set) {
-    Tween t = Tweens::To([from] { return from; }, std::move(set), to, duration);
+template <class T, class Set>
+Tween Between(Object& target, T from, T to, float duration, Ease ease, Set set) {
+    Tween t = Tweens::FromTo(from, to, std::move(set), duration);
     t.SetEase(ease).SetTarget(target);
     return t;
 }
@@ -62,26 +63,16 @@ Tween PopupAnimationBackground::GetTween(Popup& popup, float duration) {
     popup.onOpenStart.Connect(&popup, [this, &popup] {
         if (_objBG && popup._deactiveOnClosed) _objBG->SetActive(true);
     });
-    GameObject& bg =
-        object.world().CreateObject(object.name() + " Background", object.transform().parent());
-    bg.transform().SetSiblingIndex(object.transform().GetSiblingIndex());
-    bg.transform().SetLocalScale(Vec3{1});
-    RectTransform::Of(bg).Stretch();
-    UiImage& image = bg.AddComponent<UiImage>();
-    _objBG = &bg;
+    std::function<void(Button&)> onTap;
     if (_closeOnClick) {
-        Button& button = bg.AddComponent<Button>();
-        button._pressOffset = Vec2{0};
-        button._pressedTint = button._normalTint;
         Ref<Popup> owner = &popup;
-        button.onClick.Connect(&button, [owner] {
+        onTap = [owner](Button&) {
             if (owner) owner->Close();  // the lock and a playing timeline still hold
-        });
+        };
     }
-    const Color c = _color;
-    image._color = Color{c.r, c.g, c.b, 0};
-    return Between<float>(image, 0.0f, c.a, duration, Ease::Linear,
-                          [&image](float a) { image._color.a = a; });
+    Backdrop backdrop = SpawnBackdrop(object, _color, duration, std::move(onTap));
+    _objBG = backdrop.object;
+    return backdrop.fadeIn;
 }
 
 Tween PopupAnimationFade::GetTween(Popup& popup, float duration) {

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "framework/ui/backdrop.h"
 #include "framework/views/view.h"
 
 namespace DIderazodu {
@@ -12,9 +13,9 @@ using namespace engine;
 
 namespace {
 // A tween between fixed end points, whatever the property holds when it starts.
-template <class T>
-Tween Between(Object& target, T from, T to, float duration, Ease ease, std::function<void(T)> set) {
-    Tween t = Tweens::To([from] { return from; }, std::move(set), to, duration);
+template <class T, class Set>
+Tween Between(Object& target, T from, T to, float duration, Ease ease, Set set) {
+    Tween t = Tweens::FromTo(from, to, std::move(set), duration);
     t.SetEase(ease).SetTarget(target);
     return t;
 }
@@ -89,33 +90,20 @@ void ViewExtra::Apply(View& view) {
 }
 
 Tween ViewExtraBackground::GetTween(View& view, float duration) {
-    GameObject& viewObject = view.gameObject();
-    World& world = viewObject.world();
     view.onCloseEnd.Connect(&view, [this] {
         if (_objBG) Destroy(*_objBG);
     });
-    GameObject& bg =
-        world.CreateObject(viewObject.name() + " Background", viewObject.transform().parent());
-    bg.transform().SetSiblingIndex(viewObject.transform().GetSiblingIndex());
-    bg.transform().SetLocalScale(Vec3{1});
-    RectTransform::Of(bg).Stretch();
-    UiImage& image = bg.AddComponent<UiImage>();
-    _objBG = &bg;
+    std::function<void(Button&)> onTap;
     if (_closeOnClick) {
-        Button& button = bg.AddComponent<Button>();
-        button._pressOffset = Vec2{0};
-        button._pressedTint = button._normalTint;
         Ref<View> owner = &view;
-        Ref<Button> self = &button;
-        button.onClick.Connect(&button, [owner, self] {
+        onTap = [owner](Button& button) {
             if (owner) StartDetached(*owner, owner->ProcessClose(false));
-            if (self) self->SetInteractable(false);  // a second tap does nothing
-        });
+            button.SetInteractable(false);  // a second tap does nothing
+        };
     }
-    const Color full = _color;
-    image._color = Color{full.r, full.g, full.b, 0};
-    return Between<float>(image, 0.0f, full.a, duration, Ease::Linear,
-                          [&image](float a) { image._color.a = a; });
+    Backdrop backdrop = SpawnBackdrop(view.gameObject(), _color, duration, std::move(onTap));
+    _objBG = backdrop.object;
+    return backdrop.fadeIn;
 }
 
 }  // namespace DIderazodu
