@@ -11,7 +11,8 @@ using namespace engine;
 
 Backdrop SpawnBackdrop(GameObject& over, Color color, float fadeSeconds,
                        std::function<void(Button&)> onTap) {
-    GameObject& bg = over.world().CreateObject(over.name() + " Background", over.transform().parent());
+    GameObject& bg =
+        over.world().CreateObject(over.name() + " Background", over.transform().parent());
     bg.transform().SetSiblingIndex(over.transform().GetSiblingIndex());
     bg.transform().SetLocalScale(Vec3{1});
     RectTransform::Of(bg).Stretch();
@@ -26,7 +27,8 @@ Backdrop SpawnBackdrop(GameObject& over, Color color, float fadeSeconds,
         });
     }
     image._color = Color{color.r, color.g, color.b, 0};
-    Tween fade = Tweens::FromTo(0.0f, color.a, [&image](float a) { image._color.a = a; }, fadeSeconds);
+    Tween fade = Tweens::FromTo(
+        0.0f, color.a, [&image](float a) { image._color.a = a; }, fadeSeconds);
     fade.SetEase(Ease::Linear).SetTarget(image);
     return {&bg, &image, fade};
 }

@@ -16,8 +16,9 @@ struct Backdrop {
     engine::Tween fadeIn;  // from clear to the colour's alpha, linear
 };
 
-// Spawns "<name> Background" under `over`'s parent, at its sibling index, stretched over the parent.
-// With onTap, a tap on it calls onTap (with the backdrop's button, so that it may turn it off).
+// Spawns "<name> Background" under `over`'s parent, at its sibling index, stretched over the
+// parent. With onTap, a tap on it calls onTap (with the backdrop's button, so that it may turn it
+// off).
 Backdrop SpawnBackdrop(engine::GameObject& over, engine::Color color, float fadeSeconds,
                        std::function<void(engine::Button&)> onTap = {});
 

@@ -16,19 +16,26 @@
 
 namespace engine::testing {
 
+// An offscreen window of this size attached to the engine, or null with the reason in error (the
+// caller then skips its test).
+inline std::unique_ptr<Window> OpenTestWindow(Engine& engine, IVec2 size, std::string& error) {
+    WindowOptions options;
+    options.offscreen = true;
+    options.size = size;
+    options.vsync = false;
+    std::unique_ptr<Window> window = Window::Open(options, error);
+    if (window) window->Attach(engine);
+    return window;
+}
+
 class RenderTest : public EngineTest {
 protected:
     static constexpr IVec2 kSize{160, 120};
 
     void SetUp() override {
-        WindowOptions options;
-        options.offscreen = true;
-        options.size = kSize;
-        options.vsync = false;
         std::string error;
-        window = Window::Open(options, error);
+        window = OpenTestWindow(engine, kSize, error);
         if (!window) GTEST_SKIP() << "no GL context can be made: " << error;
-        window->Attach(engine);
     }
     void TearDown() override { window.reset(); }
 

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "support/engine_fixture.h"
+#include "support/render_fixture.h"
 
 namespace engine::testing {
 namespace {
@@ -29,14 +29,9 @@ protected:
     static constexpr float kScale = 360.0f / 1080.0f;
 
     void SetUp() override {
-        WindowOptions options;
-        options.offscreen = true;
-        options.size = kSize;
-        options.vsync = false;
         std::string error;
-        window = Window::Open(options, error);
+        window = OpenTestWindow(engine, kSize, error);
         if (!window) GTEST_SKIP() << "no GL context can be made: " << error;
-        window->Attach(engine);
         canvas = &world().CreateObject("Canvas").AddComponent<Canvas>();
     }
     void TearDown() override { window.reset(); }
