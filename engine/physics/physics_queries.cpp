@@ -27,6 +27,35 @@ int CheckedLayer(int layer) {
 
 bool InMask(const Collider& c, uint32_t mask) { return (mask >> c.gameObject().layer()) & 1u; }
 
+// The nearest hit of each collider met, by the fraction of the cast where it lies.
+struct NearestPerCollider {
+    std::vector<RaycastHit> hits;
+    std::vector<float> fractions;
+
+    void Keep(const RaycastHit& h, float f) {
+        for (size_t i = 0; i < hits.size(); ++i)
+            if (hits[i].collider == h.collider) {
+                if (f < fractions[i]) {
+                    hits[i] = h;
+                    fractions[i] = f;
+                }
+                return;
+            }
+        hits.push_back(h);
+        fractions.push_back(f);
+    }
+    // Nearest first, ties by creation order, with distances along a cast of this length.
+    std::vector<RaycastHit> ByDistance(float reach) {
+        for (size_t i = 0; i < hits.size(); ++i) hits[i].distance = fractions[i] * reach;
+        std::vector<RaycastHit> out = std::move(hits);
+        std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return a.collider->instanceId() < b.collider->instanceId();
+        });
+        return out;
+    }
+};
+
 // Every collider a ray meets, the nearest point of each.
 struct RayHits final : btCollisionWorld::RayResultCallback {
     RayHits(btVector3 from, btVector3 to, uint32_t mask, bool triggers, bool closestOnly)
@@ -43,9 +72,9 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
         Collider* c = WorldImpl::ColliderOf(o, body ? index : -1);
         if (!c || !InMask(*c, mask) || (!triggers && c->isTrigger())) return m_closestHitFraction;
         const float f = r.m_hitFraction;
-        if (closestOnly && !hits.empty() &&
-            (f > fractions[0] ||
-             (f == fractions[0] && c->instanceId() >= hits[0].collider->instanceId())))
+        if (closestOnly && !found.hits.empty() &&
+            (f > found.fractions[0] ||
+             (f == found.fractions[0] && c->instanceId() >= found.hits[0].collider->instanceId())))
             return m_closestHitFraction;
         const btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                           : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -55,21 +84,12 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
         h.collider = c;
         h.triangleIndex = body ? -1 : index;
         if (closestOnly) {
-            hits.assign(1, h);
-            fractions.assign(1, f);
+            found.hits.assign(1, h);
+            found.fractions.assign(1, f);
             m_closestHitFraction = f;
             return f;
         }
-        for (size_t i = 0; i < hits.size(); ++i)
-            if (hits[i].collider == c) {
-                if (f < fractions[i]) {
-                    hits[i] = h;
-                    fractions[i] = f;
-                }
-                return m_closestHitFraction;
-            }
-        hits.push_back(h);
-        fractions.push_back(f);
+        found.Keep(h, f);
         return m_closestHitFraction;
     }
 
@@ -77,8 +97,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     uint32_t mask;
     bool triggers;
     bool closestOnly;
-    std::vector<RaycastHit> hits;
-    std::vector<float> fractions;
+    NearestPerCollider found;
 };
 
 std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
@@ -101,13 +120,7 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uin
     const btVector3 to = Bt(origin + dir * reach);
     RayHits cb(from, to, mask, w.HitsTriggers(q), closestOnly);
     w.world.rayTest(from, to, cb);
-    for (size_t i = 0; i < cb.hits.size(); ++i) cb.hits[i].distance = cb.fractions[i] * reach;
-    std::vector<RaycastHit> hits = std::move(cb.hits);
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->instanceId() < b.collider->instanceId();
-    });
-    return hits;
+    return cb.found.ByDistance(reach);
 }
 
 // Every collider a swept sphere meets, the first touch of each.
@@ -132,23 +145,13 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
         h.collider = c;
         h.triangleIndex = body ? -1 : index;
         const float f = r.m_hitFraction;
-        for (size_t i = 0; i < hits.size(); ++i)
-            if (hits[i].collider == c) {
-                if (f < fractions[i]) {
-                    hits[i] = h;
-                    fractions[i] = f;
-                }
-                return m_closestHitFraction;
-            }
-        hits.push_back(h);
-        fractions.push_back(f);
+        found.Keep(h, f);
         return m_closestHitFraction;
     }
 
     uint32_t mask;
     bool triggers;
-    std::vector<RaycastHit> hits;
-    std::vector<float> fractions;
+    NearestPerCollider found;
 };
 
 std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance,
@@ -174,13 +177,7 @@ std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float m
     const btTransform to(btQuaternion::getIdentity(), Bt(origin + dir * reach));
     SweepHits cb(mask, w.HitsTriggers(q));
     w.world.convexSweepTest(&sphere, from, to, cb, 0);
-    for (size_t i = 0; i < cb.hits.size(); ++i) cb.hits[i].distance = cb.fractions[i] * reach;
-    std::vector<RaycastHit> hits = std::move(cb.hits);
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->instanceId() < b.collider->instanceId();
-    });
-    return hits;
+    return cb.found.ByDistance(reach);
 }
 
 struct OverlapHits final : btCollisionWorld::ContactResultCallback {
