@@ -31,7 +31,10 @@ MediationAds::MediationAds(engine::Engine& engine, engine::AdMediation& mediatio
     : m_engine(engine), m_mediation(mediation), m_config(config) {
     m_system = engine.AddSystem(engine::Phase::Update, 0, "mediation ads", [this] { Tick(); });
     Listen(m_mediation.initialized, [this] { OnInitialized(); });
-    m_mediation.Initialize();
+    if (m_mediation.initializedYet())
+        OnInitialized();
+    else
+        m_mediation.Initialize();
 }
 
 MediationAds::~MediationAds() {
