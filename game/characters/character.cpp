@@ -56,7 +56,8 @@ void Character::Die() {
     gameObjectCached().SetLayer(kLayerDead);
     eventDie.Raise();
     if (_isPlayer)
-        DIderazodu::Vibration::Vibration::Vibrate(DIderazodu::Vibration::VibrationType::ImpactHeavy);
+        DIderazodu::Vibration::Vibration::Vibrate(
+            DIderazodu::Vibration::VibrationType::ImpactHeavy);
     if (_renderer) _renderer->DisableOutline();
 }
 

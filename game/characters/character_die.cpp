@@ -35,8 +35,8 @@ void CharacterDie::OnDie() {
     }
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
     if (_sfx.empty()) return;
-    const auto& pick = _sfx[static_cast<size_t>(
-        engine::Random::Shared().Range(0, static_cast<int>(_sfx.size())))];
+    const auto& pick =
+        _sfx[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(_sfx.size())))];
     if (!pick) return;
     if (auto* sound = DIderazodu::AudioManager::Play(*pick))
         sound->transformCached().SetPosition(transform().position());

@@ -44,8 +44,8 @@ void CharacterFallDetector::Update() {
 
 void CharacterFallDetector::FallingSfx() {
     if (sfx.empty()) return;
-    const auto& pick = sfx[static_cast<size_t>(
-        engine::Random::Shared().Range(0, static_cast<int>(sfx.size())))];
+    const auto& pick =
+        sfx[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(sfx.size())))];
     if (pick) DIderazodu::AudioManager::Play(*pick);
 }
 

@@ -16,7 +16,7 @@ class CharacterFallDetector final : public DIderazodu::MonoCached {
 public:
     float _threshold = 10;  // metres below the last firm footing
     std::vector<engine::Ref<const DIderazodu::AudioConfig>> sfx;  // falling screams
-    bool isKill = false;                                           // this fall already killed
+    bool isKill = false;                                          // this fall already killed
 
     // One of the falling sounds, at random.
     void FallingSfx();

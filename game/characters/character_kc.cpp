@@ -21,12 +21,12 @@ namespace axis = engine::axis;
 namespace {
 
 constexpr float kTinyInput = 0.00001f;
-constexpr float kUngroundTime = 0.1f;          // seconds a jump or thrust keeps off the ground
-constexpr float kLadderProbeExtra = 0.1f;      // metres beyond the capsule's radius
-constexpr float kLadderTurnRate = 10;          // radians per second toward the ladder face
-constexpr float kLadderEnterArrival = 0.01f;   // metres
-constexpr float kLadderExitArrival = 0.1f;     // metres
-constexpr float kLadderExitOvershoot = 0.1f;   // metres past the padding, onto the top
+constexpr float kUngroundTime = 0.1f;         // seconds a jump or thrust keeps off the ground
+constexpr float kLadderProbeExtra = 0.1f;     // metres beyond the capsule's radius
+constexpr float kLadderTurnRate = 10;         // radians per second toward the ladder face
+constexpr float kLadderEnterArrival = 0.01f;  // metres
+constexpr float kLadderExitArrival = 0.1f;    // metres
+constexpr float kLadderExitOvershoot = 0.1f;  // metres past the padding, onto the top
 
 // 1 - e^(-sharpness dt): the share of a gap closed in a step by an exponential approach.
 float Approach(float sharpness, float dt) { return 1.0f - std::exp(-sharpness * dt); }
@@ -89,8 +89,8 @@ void CharacterKC::SetInputs(const CharacterKCInputPlayer& inputs) {
     const Vec3 moveInput =
         engine::ClampMagnitude(Vec3{inputs.moveAxisRight, 0, inputs.moveAxisForward}, 1);
 
-    Vec3 cameraPlanar = engine::SafeNormalize(
-        engine::ProjectOnPlane(inputs.cameraRotation * axis::kForward, up));
+    Vec3 cameraPlanar =
+        engine::SafeNormalize(engine::ProjectOnPlane(inputs.cameraRotation * axis::kForward, up));
     if (cameraPlanar == Vec3{0})
         cameraPlanar =
             engine::SafeNormalize(engine::ProjectOnPlane(inputs.cameraRotation * axis::kUp, up));
@@ -185,9 +185,8 @@ void CharacterKC::PostGroundingUpdate(float) {
 void CharacterKC::UpdateRotation(Quat& rotation, float dt) {
     if (!_motor) return;
     if (stateCurrent() == State::Climbing) {
-        const Vec3 forward =
-            engine::RotateTowards(rotation * axis::kForward, _ladderClimbDirection,
-                                  kLadderTurnRate * dt, 0);
+        const Vec3 forward = engine::RotateTowards(rotation * axis::kForward, _ladderClimbDirection,
+                                                   kLadderTurnRate * dt, 0);
         const Vec3 flat{forward.x, 0, forward.z};
         if (glm::length(flat) > kTinyInput) rotation = engine::LookRotation(glm::normalize(flat));
         return;
@@ -195,9 +194,9 @@ void CharacterKC::UpdateRotation(Quat& rotation, float dt) {
 
     const Vec3 motorUp = _motor->characterUp();
     if (glm::length(_lookInputVector) > 0 && _orientationSharpness > 0) {
-        const Vec3 smoothed = engine::SafeNormalize(
-            SlerpDirection(_motor->characterForward(), _lookInputVector,
-                           Approach(_orientationSharpness, dt), motorUp));
+        const Vec3 smoothed =
+            engine::SafeNormalize(SlerpDirection(_motor->characterForward(), _lookInputVector,
+                                                 Approach(_orientationSharpness, dt), motorUp));
         if (smoothed != Vec3{0}) rotation = engine::LookRotation(smoothed, motorUp);
     }
 
@@ -261,8 +260,8 @@ void CharacterKC::UpdateDefaultVelocity(Vec3& velocity, float dt) {
             added = newPlanar - planar;
             // Air control never climbs a slope too steep to stand on.
             if (ground.foundAnyGround && glm::dot(velocity + added, added) > 0) {
-                const Vec3 obstruction = engine::SafeNormalize(
-                    glm::cross(glm::cross(up, ground.groundNormal), up));
+                const Vec3 obstruction =
+                    engine::SafeNormalize(glm::cross(glm::cross(up, ground.groundNormal), up));
                 added = engine::ProjectOnPlane(added, obstruction);
             }
             velocity += added;
@@ -278,7 +277,8 @@ void CharacterKC::UpdateDefaultVelocity(Vec3& velocity, float dt) {
         Vec3 direction = up;
         if (ground.foundAnyGround && !ground.isStableOnGround) direction = ground.groundNormal;
         motor.ForceUnground(kUngroundTime);
-        velocity += direction * (_jumpUpSpeed * _jumpUpSpeedMultiple) - engine::Project(velocity, up);
+        velocity +=
+            direction * (_jumpUpSpeed * _jumpUpSpeedMultiple) - engine::Project(velocity, up);
         velocity += _moveInputVector * _jumpScalableForwardSpeed;
         _jumpRequested = false;
         _jumpConsumed = true;
@@ -329,7 +329,8 @@ void CharacterKC::UpdateClimbingVelocity(Vec3& velocity, float dt) {
             const Vec3 moved =
                 position + (target - position) * engine::Clamp01(_ladderEnterSpeed * stepTime);
             motor.SetTransientPosition(moved);
-            if (glm::distance(moved, target) < kLadderEnterArrival) _stateClimb = StateClimb::Middle;
+            if (glm::distance(moved, target) < kLadderEnterArrival)
+                _stateClimb = StateClimb::Middle;
             break;
         }
         case StateClimb::Middle: {
@@ -340,8 +341,9 @@ void CharacterKC::UpdateClimbingVelocity(Vec3& velocity, float dt) {
         }
         case StateClimb::Exit: {
             _ladderClimbLocalPoint.y = _ladder->height();
-            const Vec3 target = ladder.TransformPoint(_ladderClimbLocalPoint) +
-                                _ladderClimbDirection * (_ladderClimbPadding + kLadderExitOvershoot);
+            const Vec3 target =
+                ladder.TransformPoint(_ladderClimbLocalPoint) +
+                _ladderClimbDirection * (_ladderClimbPadding + kLadderExitOvershoot);
             const Vec3 moved =
                 position + (target - position) * engine::Clamp01(_ladderExitSpeed * stepTime);
             motor.SetTransientPosition(moved);

@@ -31,7 +31,11 @@ public:
     enum class State { Default = 0, Climbing = 1 };
     enum class StateClimb { Enter = 0, Middle = 1, Exit = 2 };
     enum class OrientationMethod { TowardsCamera = 0, TowardsMovement = 1 };
-    enum class OrientationBonusMethod { None = 0, TowardsGravity = 1, TowardsGroundSlopeAndGravity = 2 };
+    enum class OrientationBonusMethod {
+        None = 0,
+        TowardsGravity = 1,
+        TowardsGroundSlopeAndGravity = 2
+    };
 
     engine::Ref<engine::CharacterMotor> _motor;  // found on this object when not set
 

@@ -40,9 +40,9 @@ engine::Task<> CharacterKnockback::Slide(std::function<void()> onComplete) {
             const engine::CharacterMotor* motor = c->motor();
             const bool driven = motor && motor->isActiveAndEnabled();
             const engine::Vec3 at = driven ? motor->transientPosition() : c->transform().position();
-            const float yaw = engine::EulerAngles(driven ? motor->transientRotation()
-                                                         : c->transform().rotation())
-                                  .y;
+            const float yaw =
+                engine::EulerAngles(driven ? motor->transientRotation() : c->transform().rotation())
+                    .y;
             c->SetPositionAndRotation(at + _velocity * dt, engine::Euler(0, yaw, 0));
         }
         co_await engine::NextFrame();
