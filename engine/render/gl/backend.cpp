@@ -98,7 +98,8 @@ Backend::~Backend() {
 }
 
 Backend::ProgramInfo Backend::Compile(Program p, int variant) {
-    static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline", "sky", "post"};
+    static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline",
+                                             "sky",  "post",  "sprite"};
     const char* name = kNames[static_cast<int>(p)];
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, (variant & 1) != 0), name);
     const GLuint fs =
@@ -467,7 +468,12 @@ namespace {
 bool Skinned(const DrawItem& d) { return !d.bones.empty() && d.mesh->skinned(); }
 
 Program ProgramOf(const Material& m) {
-    return m.shader() == ShaderKind::Unlit ? Program::Unlit : Program::Toon;
+    switch (m.shader()) {
+        case ShaderKind::Toon: return Program::Toon;
+        case ShaderKind::Unlit: return Program::Unlit;
+        case ShaderKind::Sprite: return Program::Sprite;
+    }
+    return Program::Toon;
 }
 
 // Same mesh range, same material, no bones: one instanced draw.
