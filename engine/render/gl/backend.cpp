@@ -727,7 +727,10 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     for (const DrawItem* d : blended) {
         const int at = static_cast<int>(m_instances.size());
         m_instances.push_back(instance(*d));
-        if (d->material->blend == BlendMode::Transparent) {
+        if (d->material->blend == BlendMode::Transparent &&
+            d->material->shader() == ShaderKind::Sprite) {
+            m_commands.push_back({Pass::FlatTransparent, Program::Sprite, d, at, 1});
+        } else if (d->material->blend == BlendMode::Transparent) {
             m_commands.push_back({Pass::DepthPrepass, ProgramOf(*d->material), d, at, 1});
             m_commands.push_back({Pass::Transparent, ProgramOf(*d->material), d, at, 1});
         } else {
@@ -805,6 +808,14 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                     GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::FlatTransparent:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_TRUE);
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
                 glDepthFunc(GL_LEQUAL);
                 break;

@@ -168,7 +168,7 @@ TEST_F(Sprites, ABillboardTurnsToTheCameraAndAFlatOneShowsItsEdge) {
     // Facing the camera, its right is the camera's right (towards +z from here).
     EXPECT_EQ(HueOf(At(img, Vec3(0, 0.5f, -0.5f))), kRed);
     EXPECT_EQ(HueOf(At(img, Vec3(0, -0.5f, 0.5f))), kWhite);
-    EXPECT_EQ(renderer().stats().drawCalls, 2) << "depth, then colour";
+    EXPECT_EQ(renderer().stats().drawCalls, 1) << "one quad, one draw";
 }
 
 }  // namespace
