@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/characters/contestant_skins.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
@@ -14,6 +15,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterLoadingScreen(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
+    RegisterSkinModels(engine.assets());
 }
 
 }  // namespace content
