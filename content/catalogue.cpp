@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/characters/contestant_skins.h"
+#include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
@@ -16,6 +17,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
+    props::RegisterProps(engine.assets());
 }
 
 }  // namespace content
