@@ -1,5 +1,8 @@
 #include "tests/play/bot.h"
 
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
 namespace play {
 
 const char* OutcomeName(Outcome o) {
@@ -16,36 +19,68 @@ namespace {
 // Dismisses offers and otherwise leaves the game alone.
 class IdleBot final : public Bot {
 public:
+    using Bot::Bot;
+
+protected:
     void Act(engine::Engine&) override {}
 };
 
-// Goes to the background and back at random moments; touches join it once the game has a
-// touch screen to press.
+// Touches at random, in the moment and all over the screen: taps, swipes, the move stick and
+// the look pad, with trips to the background and back; it carries on across scene changes.
 class MonkeyBot final : public Bot {
 public:
-    explicit MonkeyBot(uint64_t seed) : m_random(seed) {}
+    MonkeyBot(engine::Engine& engine, uint64_t seed) : Bot(engine), m_random(seed) {}
+
+protected:
     void Act(engine::Engine& engine) override {
         if (engine.paused()) {
             if (m_random.Chance(0.2f)) engine.SetPaused(false);
             return;
         }
-        if (m_random.Chance(0.005f)) engine.SetPaused(true);
+        if (m_random.Chance(0.005f)) {
+            hands().ReleaseAll();
+            engine.SetPaused(true);
+            return;
+        }
+        const engine::Vec2 screen = engine::Input::Current().screenSize();
+        auto anywhere = [&] {
+            return engine::Vec2(m_random.Range(0.0f, screen.x), m_random.Range(0.0f, screen.y));
+        };
+        const float roll = m_random.Range(0.0f, 1.0f);
+        if (roll < 0.06f) {
+            hands().Tap(anywhere());
+        } else if (roll < 0.07f) {
+            hands().Swipe(anywhere(), anywhere(), m_random.Range(0.1f, 0.5f));
+        } else if (roll < 0.09f) {
+            m_stick = m_random.Chance(0.3f)
+                          ? engine::Vec2(0)
+                          : engine::Vec2(m_random.Range(-1.0f, 1.0f), m_random.Range(-1.0f, 1.0f));
+        } else if (roll < 0.1f) {
+            hands().Look({m_random.Range(-60.0f, 60.0f), m_random.Range(-20.0f, 20.0f)});
+        }
+        hands().Stick(m_stick);
     }
 
 private:
     engine::Random m_random;
+    engine::Vec2 m_stick{0};
 };
 
 }  // namespace
 
-std::unique_ptr<Bot> MakeBot(const std::string& name, uint64_t seed) {
-    if (name == "monkey") return std::make_unique<MonkeyBot>(seed);
-    return std::make_unique<IdleBot>();
+std::unique_ptr<Bot> MakeBot(const std::string& name, const std::string& scene,
+                             engine::Engine& engine, uint64_t seed) {
+    if (name == "monkey") return std::make_unique<MonkeyBot>(engine, seed);
+    if (name == "idle") return std::make_unique<IdleBot>(engine);
+    for (const RoundBots& round : AllRoundBots())
+        if (round.scene == scene) return round.make(engine, seed, name == "win");
+    return nullptr;
 }
 
 std::vector<std::string> PlayableScenes(engine::Engine&) {
-    // Rounds join this list as the game gains them.
-    return {};
+    std::vector<std::string> names;
+    for (const RoundBots& round : AllRoundBots()) names.push_back(round.scene);
+    return names;
 }
 
 Outcome ReadOutcome(engine::Engine&) { return Outcome::None; }

@@ -1,13 +1,15 @@
 // The playtest bots. A bot may read any state of the game but acts only through touches, at a
-// human's pace: at most 8 taps a second, and no answer to a cue sooner than 0.2 s.
+// human's pace: at most 8 taps a second, and no answer to a cue sooner than 0.2 s (see hands.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/scene/frame_loop.h"
+#include "tests/play/hands.h"
 
 namespace play {
 
@@ -16,12 +18,35 @@ const char* OutcomeName(Outcome o);
 
 class Bot {
 public:
+    explicit Bot(engine::Engine& engine) : m_hands(engine) {}
     virtual ~Bot() = default;
     // Called once a frame, before the frame runs.
+    void Step(engine::Engine& engine) {
+        m_hands.Tick();
+        Act(engine);
+    }
+
+protected:
     virtual void Act(engine::Engine& engine) = 0;
+    Hands& hands() { return m_hands; }
+
+private:
+    Hands m_hands;
 };
 
-std::unique_ptr<Bot> MakeBot(const std::string& name, uint64_t seed);
+// A round's own bots, made for one scene: `toWin` plays to win, otherwise to lose.
+using RoundBotFactory =
+    std::function<std::unique_ptr<Bot>(engine::Engine& engine, uint64_t seed, bool toWin)>;
+struct RoundBots {
+    std::string scene;
+    RoundBotFactory make;
+};
+// Every round that has bots, in catalogue order (round_bots.cpp).
+const std::vector<RoundBots>& AllRoundBots();
+
+// idle, monkey, or a round's win or lose bot for the scene; none for an unknown pair.
+std::unique_ptr<Bot> MakeBot(const std::string& name, const std::string& scene,
+                             engine::Engine& engine, uint64_t seed);
 
 // The scenes a bot can be put in, one a line for --list.
 std::vector<std::string> PlayableScenes(engine::Engine& engine);

@@ -124,7 +124,13 @@ int main(int argc, char** argv) {
     const double loadMs = (Wall() - loadStart) * 1000;
     if (season > 0) engine::log::Error("no season can be played yet: the game has no home screen");
 
-    auto bot = play::MakeBot(botName, seed);
+    const std::string playing = scene.empty() ? eng.scenes().NameOf(0) : scene;
+    auto bot = play::MakeBot(botName, playing, eng, seed);
+    if (!bot) {
+        std::fprintf(stderr, "playtest: no %s bot plays %s (see --list)\n", botName.c_str(),
+                     playing.c_str());
+        return 2;
+    }
     uint64_t digest = 0;
     double nextSample = 0, nextShot = 0;
     int shotCount = 0;
@@ -138,7 +144,7 @@ int main(int argc, char** argv) {
     const double wallStart = Wall();
     play::Outcome outcome = play::Outcome::None;
     while (engine::Time::timeAsDouble() < seconds && !eng.quitting()) {
-        bot->Act(eng);
+        bot->Step(eng);
         const double frameStart = Wall();
         eng.Frame();
         if (render) {
