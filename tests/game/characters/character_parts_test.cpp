@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "game/characters/character_knockback.h"
+#include "tests/game/characters/contestant_fixture.h"
+
+namespace Game::testing {
+namespace {
+
+using engine::Vec3;
+
+class CharacterPartsTest : public ContestantTest {};
+
+TEST_F(CharacterPartsTest, FallDetectorKillsOnlyBeyondItsThreshold) {
+    struct Case {
+        const char* name;
+        float drop;  // metres from the ledge to the ground below
+        bool dies;
+    } cases[] = {{"a 9 m drop is survived", 9, false}, {"a 10.5 m drop kills", 10.5f, true}};
+    for (const Case& k : cases) {
+        engine::GameObject& set = world().CreateObject(k.name);
+        Slab({0, 0, 0}, {4, 1, 4}).transform().SetParent(&set.transform());
+        Slab({0, -k.drop, 0}, {60, 1, 60}, "Below").transform().SetParent(&set.transform());
+        Contestant c = Spawn({0, 0, 0});
+        Settle(c);
+        int deaths = 0;
+        c.character->eventDie.Add(
+            DIderazodu::Delegate<>::Lambda(&deaths, 0, [&deaths] { ++deaths; }));
+        CharacterKCInputAI walk{{0, 0, 1}, {0, 0, 1}, false};
+        for (int i = 0; i < 180; ++i) {
+            c.controller->SetInputs(walk);
+            Frames(1);
+        }
+        EXPECT_NEAR(c.position().y, -k.drop, 0.05f) << k.name << ": down below";
+        EXPECT_EQ(deaths, k.dies ? 1 : 0) << k.name;
+        engine::Destroy(set);
+        engine::Destroy(*c.root);
+        Frames(1);
+    }
+}
+
+TEST_F(CharacterPartsTest, AFallKillsOnceAndReviveRearms) {
+    Slab({0, -200, 0}, {60, 1, 60}, "FarBelow");
+    Contestant c = Spawn({0, 0, 0});
+    auto& detector = *c.node->GetComponent<CharacterFallDetector>();
+    int deaths = 0;
+    c.character->eventDie.Add(DIderazodu::Delegate<>::Lambda(&deaths, 0, [&deaths] { ++deaths; }));
+    RunSeconds(1.5);  // about 30 m of fall: a long way past the threshold
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(detector.isKill);
+
+    c.character->Revive({0, 0, 0}, engine::kIdentity);
+    EXPECT_FALSE(detector.isKill);
+    EXPECT_NEAR(detector.groundY(), 0, 1e-4f) << "measured from the revive point";
+    RunSeconds(1.5);
+    EXPECT_EQ(deaths, 2) << "killed again by the next fall";
+}
+
+// Stands for an NPC brain: a component that the slide switches off and on again.
+struct Brain final : engine::Component {};
+
+TEST_F(CharacterPartsTest, KnockbackSlidesFlatDecaysAndHandsBackTheBrain) {
+    Slab({0, 0, 0}, {400, 1, 400});
+    Contestant c = Spawn({0, 0, 0});
+    Brain& brain = c.root->AddComponent<Brain>();
+    auto& knockback = c.root->AddComponent<CharacterKnockback>();
+    knockback._AI = &brain;
+    Settle(c);
+    const float startY = c.position().y;
+    int completions = 0;
+
+    knockback.AddForce({10, 5, 0}, [&completions] { ++completions; });
+    EXPECT_FALSE(brain.enabled()) << "the brain rests while sliding";
+    EXPECT_EQ(knockback.velocity().y, 0) << "only horizontal";
+    const float v0 = knockback.velocity().x;
+    Frames(1);
+    EXPECT_NEAR(knockback.velocity().x / v0, 59.0f / 60, 1e-4f) << "drag 1 at 60 frames a second";
+    EXPECT_NEAR(c.position().y, startY, 0.02f);
+
+    RunSeconds(12);  // 10 (59/60)^n reaches 0.001 after about 550 frames
+    EXPECT_FALSE(knockback.sliding());
+    EXPECT_LE(std::hypot(knockback.velocity().x, knockback.velocity().z),
+              CharacterKnockback::kStopSpeed);
+    EXPECT_TRUE(brain.enabled());
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(c.position().x, 10 * 59.0f / 60, 0.05f) << "v0 (1 - drag dt) / drag metres in all";
+}
+
+TEST_F(CharacterPartsTest, APushDuringASlideRestartsItWithTheSum) {
+    Slab({0, 0, 0}, {400, 1, 400});
+    Contestant c = Spawn({0, 0, 0});
+    auto& knockback = c.root->AddComponent<CharacterKnockback>();
+    Settle(c);
+    int first = 0, second = 0;
+    knockback.AddForce({4, 0, 0}, [&first] { ++first; });
+    Frames(1);
+    const float left = knockback.velocity().x;
+    knockback.AddForce({0, 0, 3}, [&second] { ++second; });
+    // The new slide has already taken its first step, on the summed velocity.
+    EXPECT_NEAR(knockback.velocity().z / knockback.velocity().x, 3 / left, 1e-4f);
+    RunSeconds(12);
+    EXPECT_EQ(first, 0) << "the dropped slide never completes";
+    EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace Game::testing
