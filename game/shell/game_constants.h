@@ -9,7 +9,12 @@ namespace Game {
 struct GameConstants {
     static constexpr int sceneHome = 1;
     static constexpr int sceneLobby = 2;
-    static const std::string_view tagKill;  // ground that kills; NPCs jump over it
+    static constexpr int sceneTheFloorIsLava = 3;  // not loaded by index
+    static const std::string_view tagKill;         // ground that kills; NPCs jump over it
+};
+
+struct Constant {
+    static constexpr std::string_view tagPlayer = "Player";
 };
 
 }  // namespace Game
