@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::GameObject> _objDeactiveWhenPlay;  // the HUD
     engine::Ref<engine::Transform> _endCamPosition;
-    float _inDuration = 2;    // seconds
+    float _inDuration = 2;  // seconds
     engine::Ease _inEase = engine::Ease::OutSine;
     float _stopDuration = 1;  // seconds
     float _outDuration = 1;   // seconds
