@@ -33,6 +33,8 @@
 #include "game/characters/player.h"
 #include "game/characters/player_control.h"
 #include "game/characters/player_gui.h"
+#include "game/shell/ui/ui_look_at_camera.h"
+#include "game/shell/ui/ui_pointer_events.h"
 
 namespace content {
 
@@ -184,6 +186,7 @@ void BuildContestant(GameObject& root, Game::Player& player) {
     label.transform().SetLocalScale(Vec3{0.006f});
     auto& canvas = label.AddComponent<engine::Canvas>();
     canvas._renderMode = engine::RenderMode::WorldSpace;
+    label.AddComponent<Game::UILookAtCamera>();
     RectTransform::Of(label)._sizeDelta = {240, 90};
     engine::Text& number =
         Label(Fill(label, "Number"), Game::Player::kNumber, 72, pal::Of(pal::kCream), 8);
@@ -271,6 +274,7 @@ void BuildButtons(GameObject& hud, const Kit& kit, Game::PlayerGUI& gui) {
     look.SetAnchors({0.42f, 0}, {1, 1});
     look.SetOffsets({0, 0}, {0, 0});
     Image(look, kit.pill, Color(0, 0, 0, 0), true);
+    look.gameObject().AddComponent<Game::UIPointerDrag>();
     gui._objLook = &look.gameObject();
 
     engine::Button& action =

@@ -11,7 +11,7 @@
 #include "game/characters/character_kc.h"
 #include "game/characters/player.h"
 #include "game/characters/player_gui.h"
-//@look #include "game/shell/ui/ui_pointer_events.h"
+#include "game/shell/ui/ui_pointer_events.h"
 
 namespace Game {
 
@@ -30,10 +30,10 @@ void PlayerControl::Start() {
         character->eventDie.Add(DIderazodu::Delegate<>::Bind<&PlayerControl::OnCharacterDie>(this));
     PlayerGUI* gui = _player->gui();
     if (!gui) return;
-//@look     if (auto* look = On<UIPointerDrag>(gui->objLook())) {
-//@look         look->eventDrag.Connect(this, [this](engine::PointerEventData& e) { OnLookDrag(e); });
-//@look         look->eventDragEnd.Connect(this, [this](engine::PointerEventData& e) { OnLookDragEnd(e); });
-//@look     }
+    if (auto* look = On<UIPointerDrag>(gui->objLook())) {
+        look->eventDrag.Connect(this, [this](engine::PointerEventData& e) { OnLookDrag(e); });
+        look->eventDragEnd.Connect(this, [this](engine::PointerEventData& e) { OnLookDragEnd(e); });
+    }
     if (auto* action = On<engine::Button>(gui->objAction())) {
         action->onPress.Connect(this, [this] { OnActionDown(); });
         action->onRelease.Connect(this, [this] { OnActionUp(); });
