@@ -217,7 +217,7 @@ void BuildCameras(GameObject& root, Game::Player& player, GameObject& hud) {
     orbit._follow = &target;
     orbit._lookAt = &target;
     orbit._lookAtOffset = {0, 2.6f, 0};  // above the head: the player sits low in the frame
-    orbit._rigs = {{{8.5f, 6}, {5.5f, 8.5f}, {1.6f, 6.5f}}};
+    orbit._rigs = {{{7.5f, 5.5f}, {4.6f, 7.4f}, {1.4f, 5.8f}}};
     orbit._damping = 0.12f;
     orbit._xAxis._speed = 220;  // degrees a second for each unit of look
     orbit._yAxis._speed = 1.2f;

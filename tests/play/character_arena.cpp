@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
 #include "content/palette.h"
 #include "engine/async/scheduler.h"
@@ -46,7 +47,6 @@ constexpr Vec3 kSpawn{0, 0, -5};
 constexpr float kIsland = 24;      // metres across
 constexpr float kDropFloor = -30;  // metres: far enough below to kill
 constexpr float kReviveDelay = 2;  // seconds
-constexpr const char* kStandIn = "Arena/StandInSkin";
 
 // Revives the player at the start a while after each death, as a round that respawns would.
 class ArenaHost final : public engine::Component {
@@ -148,14 +148,14 @@ void BuildSet(engine::Scene& scene) {
     sea.GetComponent<engine::MeshRenderer>()->_castShadows = false;
 }
 
-// Without the shop's skins registered, the player wears a stand-in body through the same skin
-// loading that real skins take.
+// Without the shop's skin list, the player wears the first contestant skin, loaded the way the
+// shop's skins are.
 void DressPlayer(Game::Player& player) {
     if (Game::FactoryCharacter::GetSkinCurrent()) return;
-    static Game::CharacterSkinConfig s_standIn;
-    s_standIn._model = kStandIn;
+    static Game::CharacterSkinConfig s_first;
+    s_first._model = content::SkinModelPath(content::ContestantSkins().front().name);
     if (Game::Character* c = player.character())
-        if (auto* renderer = c->rendererComp()) renderer->LoadSkin(s_standIn);
+        if (auto* renderer = c->rendererComp()) renderer->LoadSkin(s_first);
 }
 
 void BuildArena(engine::Scene& scene) {
@@ -171,19 +171,6 @@ void BuildArena(engine::Scene& scene) {
 }  // namespace
 
 void RegisterCharacterArena(engine::Engine& engine) {
-    engine.assets().RegisterTemplate(
-        kStandIn,
-        engine::Template{
-            "StandIn", [](GameObject& root) {
-                auto& r = root.AddComponent<engine::MeshRenderer>();
-                engine::MeshData body = engine::kit::Capsule(0.34f, 1.3f, pal::Of(pal::kTomato));
-                engine::MeshData figure;
-                figure.Append(body, engine::Trs({0, 0.65f, 0}, engine::kIdentity, Vec3{1}));
-                figure.Append(engine::kit::Sphere(0.36f, pal::Of(pal::kCream)),
-                              engine::Trs({0, 1.55f, 0}, engine::kIdentity, Vec3{1}));
-                r._mesh = engine::Mesh::Make(std::move(figure), "StandIn");
-                r._materials = {engine::Material::Toon(engine::Color(1), "StandIn")};
-            }});
     engine.scenes().Register(kCharacterArena, BuildArena);
 }
 
