@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/characters/contestant_skins.h"
+#include "content/characters/player_template.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
@@ -18,6 +19,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
     props::RegisterProps(engine.assets());
+    RegisterPlayerTemplate(engine.assets());
 }
 
 }  // namespace content
