@@ -9,18 +9,22 @@
 #include <vector>
 
 #include "content/characters/contestant_skins.h"
+#include "content/characters/skin_pictures.h"
 #include "content/palette.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/texture_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -155,6 +159,56 @@ bool WriteSkinSheet(const std::string& path) {
     return true;
 }
 
+// Every skin's shop thumbnail and avatar, side by side, as the shop and the race bar show them.
+bool WritePictureSheet(const std::string& path) {
+    VirtualClock clock;
+    Engine engine(clock);
+    WindowOptions options;
+    options.offscreen = true;
+    options.size = {256, 256};
+    std::string error;
+    auto window = Window::Open(options, error);
+    if (!window) {
+        std::fprintf(stderr, "figure_sheets: %s\n", error.c_str());
+        return false;
+    }
+    window->Attach(engine);
+    engine.Frame();
+    std::vector<const content::SkinDesign*> designs;
+    for (const auto& d : content::ContestantSkins()) designs.push_back(&d);
+    for (const auto& d : content::GuardSkins()) designs.push_back(&d);
+    const int cellW = 256, cellH = 320 + 192;
+    Image sheet(cellW * 7, cellH * 2, {255, 244, 220, 255});
+    const TextureStore& store = engine.Module<UiSystem>().textures();
+    for (size_t i = 0; i < designs.size(); ++i) {
+        const content::SkinPictures& p = content::PicturesOf(engine, *designs[i]);
+        const int x0 = static_cast<int>(i % 7) * cellW, y0 = static_cast<int>(i / 7) * cellH;
+        int top = 0;
+        for (const Sprite* s : {&p.thumbnail, &p.avatar}) {
+            const UiBitmap* b = store.Find(s->texture);
+            if (!b) return false;
+            for (int y = 0; y < b->height; ++y)
+                for (int x = 0; x < b->width; ++x) {
+                    const uint8_t* px = &b->pixels[(static_cast<size_t>(y) * b->width + x) * 4];
+                    const float a = px[3] / 255.0f;
+                    const glm::u8vec4 under = sheet.At(x0 + x, y0 + top + y);
+                    glm::u8vec4 c;
+                    for (int k = 0; k < 3; ++k)
+                        c[k] = static_cast<uint8_t>(px[k] * a + under[k] * (1 - a));
+                    c[3] = 255;
+                    sheet.Set(x0 + x, y0 + top + y, c);
+                }
+            top += b->height;
+        }
+    }
+    if (auto failed = SavePng(sheet, path)) {
+        std::fprintf(stderr, "figure_sheets: %s\n", failed->c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
 std::function<void(Animator&)> Floats(std::vector<std::pair<const char*, float>> values) {
     return [values](Animator& a) {
         for (const auto& [name, v] : values) a.SetFloat(name, v);
@@ -220,6 +274,7 @@ int main(int argc, char** argv) {
                         content::BuildContestantMesh(d).triangleCount());
     std::filesystem::create_directories(dir);
     bool ok = WriteSkinSheet((dir / "skins.png").string());
+    ok = WritePictureSheet((dir / "pictures.png").string()) && ok;
     for (const Sheet& s : Sheets())
         ok = WriteAnimationSheet((dir / fmt::format("anim_{}.png", s.name)).string(), s) && ok;
     return ok && log::ErrorCount() == 0 ? 0 : 1;
