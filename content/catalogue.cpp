@@ -1,6 +1,8 @@
 #include "content/catalogue.h"
 
 #include "content/characters/contestant_skins.h"
+#include "content/characters/effects.h"
+#include "content/characters/guard_model.h"
 #include "content/scenes/startup_scene.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
@@ -13,6 +15,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
     RegisterSkinModels(engine.assets());
+    RegisterGuardModels(engine.assets());
+    RegisterEffects(engine.assets());
 }
 
 }  // namespace content
