@@ -3,7 +3,9 @@
 #include "content/characters/contestant_skins.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
+#include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -14,9 +16,12 @@ void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    // The shell offers the mini-games whose scenes the catalogue holds.
+    shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    props::RegisterProps(engine.assets());
 }
 
 }  // namespace content
