@@ -2,6 +2,8 @@
 
 #include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
+#include "content/characters/effects.h"
+#include "content/characters/guard_model.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
@@ -18,6 +20,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
+    RegisterGuardModels(engine.assets());
+    RegisterEffects(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
 }
