@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/characters/npc_template.h"
 #include "content/scenes/startup_scene.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
@@ -11,6 +12,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    RegisterNpcTemplate(engine.assets());
 }
 
 }  // namespace content
