@@ -1,7 +1,10 @@
 #include "content/catalogue.h"
 
 #include "content/characters/npc_template.h"
+#include "content/characters/contestant_skins.h"
+#include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
+#include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -13,6 +16,10 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
     RegisterNpcTemplate(engine.assets());
+    // The shell offers the mini-games whose scenes the catalogue holds.
+    shell::RegisterShellConfig(engine);
+    RegisterSkinModels(engine.assets());
+    props::RegisterProps(engine.assets());
 }
 
 }  // namespace content

@@ -6,8 +6,8 @@
 // offset and scale), "_EmissionColor", "_FillPercent" and "_FillColor" (the colour below a height
 // that rises from the bottom of the renderer's bounds to its top), "_BlendFactor" and
 // "_BlinkColor" (0 normal, 1 fully the blink colour). The unlit shader reads "_Color" and
-// "_MainTex". Other properties may be set and read back, for game code that keeps its values
-// on a material.
+// "_MainTex"; the sprite shader reads the same and leaves out what is wholly see-through. Other
+// properties may be set and read back, for game code that keeps its values on a material.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 
 namespace engine {
 
-enum class ShaderKind { Toon, Unlit };
+enum class ShaderKind { Toon, Unlit, Sprite };
 // Opaque draws first; transparent objects fade as a whole (only their nearest surface shows);
 // additive glows add light (particles, flashes).
 enum class BlendMode { Opaque, Transparent, Additive };

@@ -724,10 +724,11 @@ void TweenManager::MoveChild(Child& child, float time, bool fire, bool backwards
         to = PlayheadAt(c, std::clamp(time, 0.0f, full));
     }
     // A point on the timeline (a callback) is passed once each time the playhead goes over it:
-    // one that the playhead rests on was passed when it arrived, also if it turns there.
+    // one that the playhead rests on was passed when it arrived, also if it turns there. A jump
+    // without callbacks (a rewind, a goto) passes nothing, so playing on from there fires it.
     const bool point = full <= 0;
     const bool pass = fire && !(point && child.touching);
-    if (point) child.touching = time == 0;
+    if (point) child.touching = fire && time == 0;
     if (to == c.at) return;
     if (!Move(c, to, pass)) return;
     if (backwards && pass && !child.reached && c.kind == Kind::Interval && c.extra)

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/anim/animation_sequence_steps.h"
-#include "framework/anim/sprite_frame_target.h"
 
 namespace DIderazodu {
 
@@ -139,8 +139,9 @@ engine::Graphic* AnimationSequenceStepGraphicColor::SelfTarget(AnimationSequence
 engine::RectTransform* AnimationSequenceStepRectTransform::SelfTarget(AnimationSequence& s) const {
     return s.rectTransform();
 }
-SpriteFrameTarget* AnimationSequenceStepSpriteRenderer::SelfTarget(AnimationSequence& s) const {
-    return s.gameObjectCached().GetComponent<SpriteFrameTarget>();
+engine::SpriteRenderer* AnimationSequenceStepSpriteRenderer::SelfTarget(
+    AnimationSequence& s) const {
+    return s.gameObjectCached().GetComponent<engine::SpriteRenderer>();
 }
 engine::Transform* AnimationSequenceStepTransform::SelfTarget(AnimationSequence& s) const {
     return &s.transformCached();
@@ -223,20 +224,20 @@ engine::Tween AnimationSequenceStepRectTransformAnchorPos3D::GetResetTween(Anima
 }
 
 engine::Tween AnimationSequenceStepSpriteRenderer::GetTween(AnimationSequence& s) {
-    SpriteFrameTarget* r = Target(s);
+    engine::SpriteRenderer* r = Target(s);
     if (!r) return {};
-    const engine::Color current = r->spriteColor();
+    const engine::Color current = r->_color;
     const engine::Color end = _relative ? current + _value : _value;
     const engine::Color start = _changeStartValue ? _valueStart : current;
     return FixedTween(*r, StepDuration(std::abs(ChannelSum(_value) - ChannelSum(current))), start,
-                      end, [](SpriteFrameTarget& c, engine::Color v) { c.SetSpriteColor(v); });
+                      end, [](engine::SpriteRenderer& c, engine::Color v) { c._color = v; });
 }
 engine::Tween AnimationSequenceStepSpriteRenderer::GetResetTween(AnimationSequence& s) {
-    SpriteFrameTarget* r = Target(s);
+    engine::SpriteRenderer* r = Target(s);
     if (!r) return {};
-    const engine::Color current = r->spriteColor();
+    const engine::Color current = r->_color;
     return FixedTween(*r, 0, current, current,
-                      [](SpriteFrameTarget& c, engine::Color v) { c.SetSpriteColor(v); });
+                      [](engine::SpriteRenderer& c, engine::Color v) { c._color = v; });
 }
 
 // ---- transform steps: the start is read when the tween first plays, unless changed ----------

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/maths.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "framework/anim/animation_sequence.h"
@@ -19,8 +20,6 @@ class CanvasGroup;
 }
 
 namespace DIderazodu {
-
-class SpriteFrameTarget;
 
 namespace detail {
 // Places a tween in a sequence by an add type.
@@ -144,7 +143,8 @@ protected:
     std::string OperationName() const override { return "anchor position 3D"; }
 };
 
-class AnimationSequenceStepSpriteRenderer : public AnimationSequenceStepAction<SpriteFrameTarget> {
+class AnimationSequenceStepSpriteRenderer
+    : public AnimationSequenceStepAction<engine::SpriteRenderer> {
 public:
     engine::Color _valueStart{1, 1, 1, 1};
     engine::Color _value{1, 1, 1, 1};
@@ -152,7 +152,7 @@ public:
     engine::Tween GetResetTween(AnimationSequence& s) override;
 
 protected:
-    SpriteFrameTarget* SelfTarget(AnimationSequence& s) const override;
+    engine::SpriteRenderer* SelfTarget(AnimationSequence& s) const override;
     std::string TargetKind() const override { return "SpriteRenderer"; }
     std::string OperationName() const override { return "colour"; }
 };

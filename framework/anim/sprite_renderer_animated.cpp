@@ -2,12 +2,11 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
-#include "framework/anim/sprite_frame_target.h"
 
 namespace DIderazodu {
 
 void SpriteRendererAnimated::OnCreate() {
-    _spriteRenderer = gameObjectCached().GetComponentInChildren<SpriteFrameTarget>(true);
+    _spriteRenderer = gameObjectCached().GetComponentInChildren<engine::SpriteRenderer>(true);
     InitSequence();
 }
 
@@ -29,14 +28,17 @@ void SpriteRendererAnimated::InitSequence() {
 
 void SpriteRendererAnimated::SetFrame(int frameIndex) {
     if (frameIndex < 0 || frameIndex >= static_cast<int>(_frames.size())) return;
-    if (SpriteFrameTarget* r = _spriteRenderer.Get())
-        r->SetSprite(_frames[static_cast<size_t>(frameIndex)]);
+    if (engine::SpriteRenderer* r = _spriteRenderer.Get())
+        r->_sprite = _frames[static_cast<size_t>(frameIndex)];
 }
 
 void SpriteRendererAnimated::OnEnable() {
     if (!_sequence.isActive()) return;
     _sequence.Restart();
     _sequence.Play();
+    // A restarted sequence counts the callback at its very start as passed already: without this
+    // the first frame would be skipped.
+    SetFrame(0);
 }
 
 void SpriteRendererAnimated::OnDisable() { _sequence.Pause(); }

@@ -5,17 +5,16 @@
 
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_sprite.h"
 #include "engine/tween/sequence.h"
-#include "engine/ui/sprite.h"
 #include "framework/core/mono_cached.h"
 
 namespace DIderazodu {
 
-class SpriteFrameTarget;
-
 class SpriteRendererAnimated : public MonoCached {
 public:
-    std::vector<engine::Sprite> _frames;
+    std::vector<engine::TextureSprite> _frames;
     int _fps = 30;  // frames a second
     int _loopCount = 0;
     engine::LoopType _loopType = engine::LoopType::Restart;
@@ -30,7 +29,7 @@ public:
     // Shows one frame; an index outside the frames shows nothing new.
     void SetFrame(int frameIndex);
 
-    SpriteFrameTarget* spriteRenderer() const { return _spriteRenderer.Get(); }
+    engine::SpriteRenderer* spriteRenderer() const { return _spriteRenderer.Get(); }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -38,7 +37,7 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Ref<SpriteFrameTarget> _spriteRenderer;
+    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     engine::Sequence _sequence;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/extensions/extensions_game_object.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/extensions/extensions_transform.h"
 
 namespace DIderazodu {
@@ -26,7 +27,7 @@ void ExtensionsGameObject::SetLayerRecursively(GameObject& gameObject, int layer
 engine::Bounds ExtensionsGameObject::GetRendererBounds(const GameObject& go) {
     engine::Bounds box;
     bool taken = false;
-    const auto take = [&](const engine::MeshRenderer* r) {
+    const auto take = [&](const auto* r) {
         const engine::Bounds b = r->bounds();
         if (b.empty()) return;  // nothing to show
         if (taken) {
@@ -39,10 +40,15 @@ engine::Bounds ExtensionsGameObject::GetRendererBounds(const GameObject& go) {
     };
     // The object's own renderers count whether or not it is active; below it, the active ones.
     for (const engine::MeshRenderer* r : go.GetComponents<engine::MeshRenderer>()) take(r);
-    for (const Transform* c : go.transform().children())
-        for (const engine::MeshRenderer* r :
-             c->gameObject().GetComponentsInChildren<engine::MeshRenderer>())
+    for (const engine::SpriteRenderer* r : go.GetComponents<engine::SpriteRenderer>()) take(r);
+    for (const Transform* c : go.transform().children()) {
+        const GameObject& child = c->gameObject();
+        for (const engine::MeshRenderer* r : child.GetComponentsInChildren<engine::MeshRenderer>())
             take(r);
+        for (const engine::SpriteRenderer* r :
+             child.GetComponentsInChildren<engine::SpriteRenderer>())
+            take(r);
+    }
     return taken ? box : engine::Bounds::FromCenterSize({0, 0, 0}, {0, 0, 0});
 }
 

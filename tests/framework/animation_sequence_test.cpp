@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/anim/animation_sequence.h"
 #include "framework/anim/animation_sequence_steps.h"
 #include "framework/anim/game_object_auto_destruct.h"
-#include "framework/anim/sprite_frame_target.h"
 #include "framework/anim/sprite_renderer_animated.h"
 #include "support/engine_fixture.h"
 
@@ -18,15 +18,6 @@ using engine::testing::EngineTest;
 using AddType = AnimationSequenceStep::AddType;
 
 namespace {
-
-// Records what a flip-book shows, by the sprite's size.
-struct FakeSprite : SpriteFrameTarget {
-    std::vector<float> shown;
-    engine::Color color{1, 1, 1, 1};
-    void SetSprite(const engine::Sprite& s) override { shown.push_back(s.size.x); }
-    engine::Color spriteColor() const override { return color; }
-    void SetSpriteColor(engine::Color c) override { color = c; }
-};
 
 class Anim : public EngineTest {
 protected:
@@ -332,28 +323,47 @@ TEST_F(Anim, AutoDestructDisabledFromOutsideTellsAndCancels) {
 }
 
 TEST_F(Anim, AFlipBookShowsFramesAtItsRateAndRestartsWhenEnabled) {
-    FakeSprite* sprite = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
     SpriteRendererAnimated* book = nullptr;
     Make("book", [&](engine::GameObject& o) {
         book = &o.AddComponent<SpriteRendererAnimated>();
         book->_fps = 10;
         book->_loopCount = -1;
-        for (float size : {1.0f, 2.0f, 3.0f}) {
-            engine::Sprite frame;
-            frame.size = {size, size};
-            book->_frames.push_back(frame);
-        }
+        // Three frames side by side on one sheet, told apart by where they start.
+        auto sheet = engine::Texture::Make(engine::Image(30, 10));
+        for (float x : {0.0f, 10.0f, 20.0f})
+            book->_frames.push_back(engine::TextureSprite::Create(sheet, {x, 0}, {10, 10}));
         engine::GameObject& child = world().CreateObject("art", &o.transform());
-        sprite = &child.AddComponent<FakeSprite>();
+        sprite = &child.AddComponent<engine::SpriteRenderer>();
     });
     ASSERT_EQ(book->spriteRenderer(), sprite);
-    RunSeconds(0.35);  // a frame to start, then a tenth of a second a frame
-    EXPECT_EQ(sprite->shown, (std::vector<float>{1, 2, 3, 1}));
+    // A frame to start, then a tenth of a second a frame, round and round.
+    std::vector<float> shown;
+    RunSeconds(0.05);
+    for (int i = 0; i < 4; ++i, RunSeconds(0.1)) shown.push_back(sprite->_sprite.rectPosition.x);
+    EXPECT_EQ(shown, (std::vector<float>{0, 10, 20, 0}));
     book->gameObject().SetActive(false);
-    RunSeconds(0.5);
-    EXPECT_EQ(sprite->shown.size(), 4u);
+    RunSeconds(0.25);
+    EXPECT_EQ(sprite->_sprite.rectPosition.x, 10) << "paused while disabled";
     book->gameObject().SetActive(true);
     Frames(1);
-    EXPECT_EQ(sprite->shown.back(), 1);
+    EXPECT_EQ(sprite->_sprite.rectPosition.x, 0) << "enabling starts again from the first";
     EXPECT_TRUE(book->sequence().isActive());
+}
+
+TEST_F(Anim, ASpriteColourStepTintsTheSpriteRendererOfItsObject) {
+    engine::SpriteRenderer* sprite = nullptr;
+    AnimationSequence* seq = nullptr;
+    Make("sign", [&](engine::GameObject& o) {
+        sprite = &o.AddComponent<engine::SpriteRenderer>();
+        seq = &o.AddComponent<AnimationSequence>();
+        auto& tint = seq->AddStep<AnimationSequenceStepSpriteRenderer>();
+        tint._relative = false;
+        tint._value = {0, 0, 1, 0};
+    });
+    sprite->_color = {1, 0, 0, 1};
+    seq->sequence().Goto(0.5f);
+    EXPECT_NEAR(sprite->_color.r, 0.5f, 1e-4);
+    EXPECT_NEAR(sprite->_color.b, 0.5f, 1e-4);
+    EXPECT_NEAR(sprite->_color.a, 0.5f, 1e-4);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/extensions/extensions_camera.h"
 #include "framework/extensions/extensions_game_object.h"
@@ -176,6 +177,15 @@ TEST_F(ExtensionsObjectTest, RendererBoundsCoverTheVisibleParts) {
     const engine::Bounds bounds = ExtensionsGameObject::GetRendererBounds(root);
     ExpectNear(bounds.min, {-1, -1, -4});
     ExpectNear(bounds.max, {6, 1, 1});
+
+    // A sprite counts as well: 4 x 2 metres standing on its lower edge at y 3.
+    GameObject& sign = Make("sign", &root);
+    sign.transform().SetPosition({0, 3, 0});
+    sign.AddComponent<engine::SpriteRenderer>()._sprite = engine::TextureSprite::Create(
+        engine::Texture::Make(engine::Image(400, 200)), {0.5f, 0}, 100);
+    const engine::Bounds withSign = ExtensionsGameObject::GetRendererBounds(root);
+    ExpectNear(withSign.min, {-2, -1, -4});
+    ExpectNear(withSign.max, {6, 5, 1});
 }
 
 TEST_F(ExtensionsObjectTest, ACopyOfAComponentIsTheCopysComponent) {

@@ -103,7 +103,8 @@ void Hands::Stick(Vec2 axes) {
         m_stickDown = true;
     }
     if (glm::length(axes) > 1) axes = glm::normalize(axes);
-    Push(kStickFinger, static_cast<int>(PointerAction::Move), m_stickCenter + axes * stick->_radius);
+    Push(kStickFinger, static_cast<int>(PointerAction::Move),
+         m_stickCenter + axes * stick->_radius);
 }
 
 bool Hands::SteerTo(Vec3 from, Vec3 to, float arrive) {

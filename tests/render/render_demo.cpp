@@ -1,6 +1,7 @@
 // A dressed test set for the renderer: a toy-box game-show arena with a patterned floor, bumpers,
 // a striped arch, a backdrop, bunting, stands with a crowd, props and stand-in contestants, under
-// a warm sun with shadows, a gradient sky and fog.
+// a warm sun with shadows, a gradient sky and fog, and painted sprites: a marker over the player
+// and decals on the floor.
 //
 //   render_demo [--shot FILE] [--frames N] [--size WxH] [--no-shadows] [--samples N]
 //
@@ -26,6 +27,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_sprite.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
@@ -384,6 +386,72 @@ void BuildEffects(World& world) {
     bar._backgroundColor = pal::Of(pal::kInk);
 }
 
+// A picture painted from a polygon (pixels from the lower left): the fill, an ink rim of rimWidth
+// pixels inside the edge, and one pixel of soft edge outside which it is see-through.
+std::shared_ptr<Texture> PaintPolygon(int size, const std::vector<Vec2>& polygon, uint32_t fill,
+                                      float rimWidth) {
+    auto byte = [](uint32_t hex, int shift) { return static_cast<uint8_t>((hex >> shift) & 0xFF); };
+    const glm::u8vec4 fillColor(byte(fill, 16), byte(fill, 8), byte(fill, 0), 255);
+    const glm::u8vec4 ink(byte(pal::kInk, 16), byte(pal::kInk, 8), byte(pal::kInk, 0), 255);
+    Image img(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(size - 1 - y) + 0.5f);
+            float distance = 1e9f;
+            bool inside = false;
+            for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+                const Vec2 a = polygon[j], b = polygon[i];
+                const Vec2 ab = b - a;
+                const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+                distance = std::min(distance, glm::length(p - (a + ab * t)));
+                if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x)
+                    inside = !inside;
+            }
+            const float d = inside ? -distance : distance;  // pixels, negative inside
+            const float rim = glm::clamp(d + rimWidth + 0.5f, 0.0f, 1.0f);
+            glm::u8vec4 c = glm::u8vec4(glm::mix(Vec4(fillColor), Vec4(ink), rim));
+            c.a = static_cast<uint8_t>(glm::clamp(0.5f - d, 0.0f, 1.0f) * 255);
+            img.Set(x, y, c);
+        }
+    auto texture = Texture::Make(std::move(img), true, "Painted");
+    texture->wrap = WrapMode::Clamp;
+    return texture;
+}
+
+std::vector<Vec2> StarOutline(float size, int points, float inner) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(points);
+        const float r = (i % 2 ? inner : 0.47f) * size;
+        out.push_back(Vec2(size * 0.5f) + Vec2(std::cos(a), std::sin(a)) * r);
+    }
+    return out;
+}
+
+// An arrow over the player that always faces the camera, and painted stars on the floor
+// where the contestants line up.
+void BuildSprites(World& world) {
+    const std::vector<Vec2> arrow = {{40, 4},  {4, 56},  {22, 56}, {22, 92},
+                                     {58, 92}, {58, 56}, {76, 56}};
+    GameObject& marker = world.CreateObject("Player Marker");
+    marker.transform().SetPosition(Vec3(0.2f, 2.8f, -1.5f));
+    SpriteRenderer& pointer = marker.AddComponent<SpriteRenderer>();
+    pointer._sprite =
+        TextureSprite::Create(PaintPolygon(96, arrow, pal::kLime, 6), Vec2(40.0f / 96, 0), 80);
+    pointer._billboard = true;
+
+    auto star = PaintPolygon(128, StarOutline(128, 5, 0.2f), pal::kSunflower, 7);
+    const Vec3 spots[] = {{-2.4f, 0, -6.6f}, {2.9f, 0, -7.0f}, {-6.2f, 0, -2.8f}};
+    int i = 0;
+    for (Vec3 at : spots) {
+        GameObject& decal = world.CreateObject("Floor Star");
+        decal.transform().SetPosition(at + Vec3(0, 0.03f, 0));
+        decal.transform().SetEulerAngles(Vec3(90, i++ * 24.0f, 0));  // lying on the floor
+        SpriteRenderer& r = decal.AddComponent<SpriteRenderer>();
+        r._sprite = TextureSprite::Create(star, Vec2(0.5f), 80);
+    }
+}
+
 void BuildSet(Engine& engine) {
     World& world = engine.world();
     Environment& env = engine.Module<Renderer>().environment();
@@ -418,6 +486,7 @@ void BuildSet(Engine& engine) {
     PlaceCrowd(world, toon);
     PlaceFigures(world, toon);
     BuildEffects(world);
+    BuildSprites(world);
 
     GameObject& cam = world.CreateObject("Main Camera");
     cam.SetTag("MainCamera");

@@ -98,7 +98,8 @@ Backend::~Backend() {
 }
 
 Backend::ProgramInfo Backend::Compile(Program p, int variant) {
-    static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline", "sky", "post"};
+    static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline",
+                                             "sky",  "post",  "sprite"};
     const char* name = kNames[static_cast<int>(p)];
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, (variant & 1) != 0), name);
     const GLuint fs =
@@ -467,7 +468,12 @@ namespace {
 bool Skinned(const DrawItem& d) { return !d.bones.empty() && d.mesh->skinned(); }
 
 Program ProgramOf(const Material& m) {
-    return m.shader() == ShaderKind::Unlit ? Program::Unlit : Program::Toon;
+    switch (m.shader()) {
+        case ShaderKind::Toon: return Program::Toon;
+        case ShaderKind::Unlit: return Program::Unlit;
+        case ShaderKind::Sprite: return Program::Sprite;
+    }
+    return Program::Toon;
 }
 
 // Same mesh range, same material, no bones: one instanced draw.
@@ -721,7 +727,10 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     for (const DrawItem* d : blended) {
         const int at = static_cast<int>(m_instances.size());
         m_instances.push_back(instance(*d));
-        if (d->material->blend == BlendMode::Transparent) {
+        if (d->material->blend == BlendMode::Transparent &&
+            d->material->shader() == ShaderKind::Sprite) {
+            m_commands.push_back({Pass::FlatTransparent, Program::Sprite, d, at, 1});
+        } else if (d->material->blend == BlendMode::Transparent) {
             m_commands.push_back({Pass::DepthPrepass, ProgramOf(*d->material), d, at, 1});
             m_commands.push_back({Pass::Transparent, ProgramOf(*d->material), d, at, 1});
         } else {
@@ -799,6 +808,14 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                     GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                break;
+            case Pass::FlatTransparent:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_TRUE);
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
                 glDepthFunc(GL_LEQUAL);
                 break;

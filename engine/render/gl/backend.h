@@ -85,7 +85,17 @@ public:
     std::optional<Image> ReadTarget(const RenderTexture& target);
 
 private:
-    enum class Pass { Opaque, Outline, DepthPrepass, Transparent, Additive, Shadow };
+    // FlatTransparent blends and writes its depth at once: a sprite's one quad cannot hide a part
+    // of itself, so it needs no depth pass of its own.
+    enum class Pass {
+        Opaque,
+        Outline,
+        DepthPrepass,
+        Transparent,
+        FlatTransparent,
+        Additive,
+        Shadow
+    };
     enum U {
         kViewProj,
         kOutlineWidth,

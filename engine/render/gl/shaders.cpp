@@ -256,6 +256,19 @@ void main() {
 }
 )";
 
+// Unlit, leaving out the texels that are wholly see-through: the depth of a sprite's empty corners
+// must not hide what is drawn after it.
+constexpr const char* kSpriteFragment = R"(
+uniform vec4 u_color;
+uniform sampler2D u_mainTex;
+uniform vec4 u_mainTexST;
+void main() {
+    vec4 c = u_color * v_color * texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
+    if (c.a < 0.004) discard;
+    o_color = Output(ApplyFog(c.rgb), c.a);
+}
+)";
+
 constexpr const char* kOutlineFragment = R"(
 uniform vec4 u_color;
 void main() { o_color = Output(ApplyFog(u_color.rgb), u_color.a); }
@@ -353,6 +366,7 @@ std::string FragmentSource(Program p, bool localLights) {
     switch (p) {
         case Program::Toon: return s + kColorFunctions + kCommonFragment + kToonFragment;
         case Program::Unlit: return s + kColorFunctions + kCommonFragment + kUnlitFragment;
+        case Program::Sprite: return s + kColorFunctions + kCommonFragment + kSpriteFragment;
         case Program::Outline: return s + kColorFunctions + kCommonFragment + kOutlineFragment;
         case Program::Depth: return s + kDepthFragment;
         case Program::Sky: return s + kColorFunctions + kSkyFragment;

@@ -5,7 +5,7 @@
 
 namespace engine::gl {
 
-enum class Program { Toon, Unlit, Depth, Outline, Sky, Post, Count };
+enum class Program { Toon, Unlit, Depth, Outline, Sky, Post, Sprite, Count };
 
 // The vertex and fragment sources of a program, skinned or not, with point and spot lights or
 // without.

@@ -207,3 +207,18 @@ TEST_F(Sequences, OwnTheirTweensAndRefuseChangesOnceStarted) {
     s.Kill();
     EXPECT_FALSE(child.isActive()) << "killed with its sequence";
 }
+
+TEST_F(Sequences, ARestartPassesACallbackAtTheStartAgain) {
+    int atStart = 0, atEnd = 0;
+    Sequence s = Manual().SetAutoKill(false);
+    s.InsertCallback(0, [&] { ++atStart; }).Append(Lin(0, 1)).AppendCallback([&] { ++atEnd; });
+    s.Advance(1.5f);
+    EXPECT_EQ(atStart, 1);
+    EXPECT_EQ(atEnd, 1);
+    for (int round = 2; round <= 3; ++round) {
+        s.Restart();
+        s.Advance(1.5f);
+        EXPECT_EQ(atStart, round) << "restart " << round - 1;
+        EXPECT_EQ(atEnd, round) << "restart " << round - 1;
+    }
+}
