@@ -103,16 +103,22 @@ void Dress(engine::World& world) {
     MeshData floor;
     engine::Random random(5);
     constexpr float kTile = 1.3f;
-    for (float x = -H + kTile * 0.5f; x < H; x += kTile)
-        for (float z = -H + kTile * 0.5f; z < H; z += kTile) {
-            if (std::abs(z) < D + kTile * 0.5f) continue;
-            const bool odd =
-                (static_cast<int>((x + H) / kTile) + static_cast<int>((z + H) / kTile)) % 2;
-            Color c = odd ? pal::Of(pal::kCream) : pal::Tint(pal::kSky, 0.45f);
-            c = glm::mix(c, Color(1), random.Range(0.0f, 0.05f));
-            floor.Append(kit::Plane({kTile - 0.06f, kTile - 0.06f}, c), Place({x, 0.001f, z}));
+    // Tiles from the divider out to the walls on each side, so that both edges are whole.
+    int row = 0;
+    for (float side : {-1.0f, 1.0f})
+        for (float z = D + kTile * 0.5f; z < H; z += kTile, ++row) {
+            int column = 0;
+            for (float x = -H + kTile * 0.5f; x < H; x += kTile, ++column) {
+                Color c = (row + column) % 2 ? pal::Of(pal::kCream) : pal::Tint(pal::kSky, 0.45f);
+                c = glm::mix(c, Color(1), random.Range(0.0f, 0.05f));
+                floor.Append(kit::Plane({kTile - 0.06f, kTile - 0.06f}, c),
+                             Place({x, 0.001f, side * z}));
+            }
         }
-    floor.Append(kit::Plane({2 * H, 2 * H}, pal::Tint(pal::kCobalt, -0.2f)), Place({0, -0.01f, 0}));
+    // The grout under each half; the divider has its own paint, and the pit stays open.
+    for (float side : {-1.0f, 1.0f})
+        floor.Append(kit::Plane({2 * H, H - D}, pal::Tint(pal::kCobalt, 0.25f)),
+                     Place({0, -0.01f, side * (H + D) * 0.5f}));
     Show(world, "Floor", std::move(floor), toon, false);
 
     MeshData divider;
