@@ -12,6 +12,9 @@
 #include "engine/render/world_sprite.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/characters/ai.h"
 #include "game/characters/ai_avoidance.h"
 #include "game/characters/character.h"
@@ -21,6 +24,8 @@
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
 #include "game/characters/character_sfx.h"
+#include "game/shell/ui/ui_healthbar.h"
+#include "game/shell/ui/ui_look_at_camera.h"
 
 namespace content {
 
@@ -77,14 +82,32 @@ void BuildAimMark(engine::ObjectBuilder node, Game::AI& ai) {
     ai._aim = &aim.object();
 }
 
+// A lime bar on an ink back in a small world canvas that turns to the camera; mini-games fill
+// it through its UIHealthbar.
 void BuildHealthBar(engine::ObjectBuilder node, Game::AI& ai) {
-    engine::ObjectBuilder health = node.Child("Health").Active(false);
-    health.With<engine::WorldBar>([](engine::WorldBar& bar) {
-        bar._size = {0.9f, 0.14f};
-        bar._offset = {0, kHealthHeight, 0};
-        bar._fillColor = pal::Of(pal::kLime);
-        bar._backgroundColor = pal::Of(pal::kInk);
+    constexpr Vec2 kSize{90, 16};   // canvas units: centimetres at this scale
+    constexpr float kUnit = 0.01f;  // metres a canvas unit
+    constexpr float kBorder = 3;    // canvas units of back round the fill
+    engine::ObjectBuilder health =
+        node.Child("Health").At({0, kHealthHeight, 0}).Scaled(kUnit).Active(false);
+    health.With<engine::Canvas>(
+        [](engine::Canvas& c) { c._renderMode = engine::RenderMode::WorldSpace; });
+    engine::RectTransform::Of(health.object())._sizeDelta = kSize;
+    health.With<Game::UILookAtCamera>();
+    engine::ObjectBuilder back = health.Child("Back");
+    engine::RectTransform::Of(back.object()).Stretch();
+    back.With<engine::UiImage>([](engine::UiImage& image) {
+        image._color = pal::Of(pal::kInk);
+        image._raycastTarget = false;
     });
+    engine::ObjectBuilder fill = health.Child("Fill");
+    engine::RectTransform::Of(fill.object()).Stretch({kBorder, kBorder, kBorder, kBorder});
+    engine::UiImage& fillImage = fill.Add<engine::UiImage>();
+    fillImage._color = pal::Of(pal::kLime);
+    fillImage._raycastTarget = false;
+    fillImage._type = engine::ImageType::Filled;
+    fillImage._fillMethod = engine::FillMethod::Horizontal;
+    health.With<Game::UIHealthbar>([&](Game::UIHealthbar& bar) { bar.fill = &fillImage; });
     ai._health = &health.object();
 }
 

@@ -16,6 +16,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/world.h"
+#include "game/characters/ai.h"
+#include "game/shell/ui/ui_healthbar.h"
 #include "tests/content/characters/roam_arena.h"
 
 namespace {
@@ -99,8 +101,20 @@ int main(int argc, char** argv) {
     Watch(engine);
     const content::testing::RoamArena arena =
         content::testing::BuildRoamArena(engine.world(), true);
-    content::testing::SpawnRoamers(arena, roamers);
+    const auto npcs = content::testing::SpawnRoamers(arena, roamers);
     engine.RunFor(seconds);
+    // One roamer caught, one hurt: the marks they show over their heads.
+    if (npcs.size() >= 2) {
+        if (GameObject* aim = npcs[0].ai->aim()) aim->SetActive(true);
+        if (GameObject* health = npcs[1].ai->health()) {
+            health->SetActive(true);
+            if (auto* bar = health->GetComponent<Game::UIHealthbar>()) {
+                bar->InitHealthBar(3);
+                bar->UpdateHealthBar(2);
+            }
+        }
+        engine.RunFor(0.3);
+    }
     if (auto failed = engine.Module<Renderer>().Screenshot(shot)) {
         std::fprintf(stderr, "npc_roam_shot: %s\n", failed->c_str());
         return 1;
