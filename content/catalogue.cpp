@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/characters/npc_template.h"
 #include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
 #include "content/characters/effects.h"
@@ -17,6 +18,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    RegisterNpcTemplate(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
