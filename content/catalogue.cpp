@@ -1,7 +1,9 @@
 #include "content/catalogue.h"
 
+#include "content/characters/contestant_skins.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
+#include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -12,6 +14,9 @@ void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    // The shell offers the mini-games whose scenes the catalogue holds.
+    shell::RegisterShellConfig(engine);
+    RegisterSkinModels(engine.assets());
     props::RegisterProps(engine.assets());
 }
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/catalogue.h"
+#include "content/shell/mini_games.h"
+#include "content/shell/shell_sounds.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/shell/config/factory_audio.h"
+#include "game/shell/config/factory_mini_game.h"
+#include "game/shell/config/factory_season.h"
+#include "game/shell/ui/ui_notification_text.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace Game;
+using content::shell::MiniGameEntries;
+
+class ShellConfig : public engine::testing::EngineTest {
+protected:
+    // The catalogue with the scenes of the given mini-games, as if they were built.
+    void Catalogue(std::initializer_list<const char*> built) {
+        content::RegisterCatalogue(engine);
+        for (const char* game : built)
+            engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
+        engine.scenes().LoadSceneNow(0);
+    }
+    static std::vector<int> Ids(const std::vector<engine::Ref<MiniGameConfig>>& games) {
+        return SeasonConfig::Ids(games);
+    }
+};
+
+TEST_F(ShellConfig, EveryMiniGameHasADistinctIdAndItsSeason) {
+    const int seasonOf[] = {0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+    ASSERT_EQ(MiniGameEntries().size(), 21u);
+    for (size_t i = 0; i < MiniGameEntries().size(); ++i) {
+        const auto& e = MiniGameEntries()[i];
+        SCOPED_TRACE(e.game);
+        EXPECT_EQ(e.id, static_cast<int>(i) + 1);
+        EXPECT_EQ(e.season, seasonOf[e.id]);
+    }
+}
+
+TEST_F(ShellConfig, OnlyMiniGamesWhoseScenesAreBuiltAreListedAndActive) {
+    Catalogue({"Kraken", "Dalgona", "Drop"});
+    EXPECT_EQ(Ids(FactoryMiniGame::configs()), (std::vector<int>{2, 7, 9}));
+    EXPECT_EQ(FactoryMiniGame::easyObby()->id(), 2);
+    const MiniGameConfig& dalgona = *FactoryMiniGame::configs().front();
+    EXPECT_EQ(dalgona.sceneName(), "MiniGame_Dalgona");
+    EXPECT_EQ(dalgona.type(), MiniGameType::Dalgona);
+    EXPECT_FALSE(dalgona.title().empty());
+
+    ASSERT_EQ(FactorySeason::seasonConfigs().size(), 1u);
+    const SeasonConfig& one = *FactorySeason::seasonConfigs().front();
+    EXPECT_EQ(one.id(), 1);
+    EXPECT_EQ(Ids(one.miniGames()), (std::vector<int>{2, 7}));  // in play order
+    EXPECT_TRUE(one.roleGuarMinigames().empty());
+
+    EXPECT_EQ(content::shell::LocalRemoteValues(engine.scenes()),
+              (std::map<std::string, std::string>{{"minigameActiveById", "2,7,9"}}));
+}
+
+TEST_F(ShellConfig, WithNoMiniGameBuiltTheSeasonIsEmptyAndNothingIsActive) {
+    Catalogue({});
+    EXPECT_TRUE(FactoryMiniGame::configs().empty());
+    EXPECT_EQ(FactoryMiniGame::easyObby(), nullptr);
+    EXPECT_TRUE(FactorySeason::seasonConfigs().front()->miniGames().empty());
+    EXPECT_EQ(content::shell::LocalRemoteValues(engine.scenes()).at("minigameActiveById"), "");
+}
+
+TEST_F(ShellConfig, EverySharedSoundIsThereAndSilentAtBothEnds) {
+    Catalogue({});
+    const DIderazodu::AudioConfig* sounds[] = {
+        FactoryAudio::sfxUIButtonClick(), FactoryAudio::sfxCountdown(),
+        FactoryAudio::sfxWinMinigame(),   FactoryAudio::sfxLoseMinigame(),
+        FactoryAudio::sfxWinChallenge(),  FactoryAudio::sfxGun(),
+        FactoryAudio::sfxSlash(),         FactoryAudio::sfxVoice()};
+    for (const auto* sound : sounds) {
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(sound->clip());
+        const engine::AudioClip& clip = *sound->clip();
+        SCOPED_TRACE(clip.name());
+        float peak = 0;
+        for (int i = 0; i < clip.frames(); ++i) peak = std::max(peak, std::abs(clip.Sample(i)));
+        EXPECT_EQ(clip.Sample(0), 0);
+        EXPECT_EQ(clip.Sample(clip.frames() - 1), 0);
+        EXPECT_GT(peak, 0.2f);
+        EXPECT_LT(peak, 1);
+        EXPECT_LT(clip.length(), 2);  // seconds: the longest is the win jingle
+    }
+}
+
+TEST_F(ShellConfig, TheToastShowsItsTextAndLetsTouchesThrough) {
+    Catalogue({});
+    UINotificationText::Push("Not enough coin");
+    auto toasts = world().FindObjectsOfType<UINotificationText>(true);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts.front()->_txtMain->_text, "Not enough coin");
+    const auto* group = toasts.front()->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_FALSE(group->_blocksRaycasts);
+    Frames(30);
+    EXPECT_FLOAT_EQ(group->_alpha, 1);
+}
+
+}  // namespace
