@@ -26,6 +26,8 @@ public:
         if (DismissAdCard(engine)) return;
         Act(engine);
     }
+    // A sandbox without result screens lets its bot say how the run went; rounds leave it None.
+    virtual Outcome Verdict() const { return Outcome::None; }
 
 protected:
     virtual void Act(engine::Engine& engine) = 0;
