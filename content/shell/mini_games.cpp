@@ -7,6 +7,7 @@
 
 #include "content/shell/ad_break.h"
 #include "content/shell/boosters.h"
+#include "content/shell/character_config.h"
 #include "content/shell/shell_sounds.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/toast.h"
@@ -156,6 +157,7 @@ void RegisterShellConfig(engine::Engine& engine) {
     RegisterShellSounds(engine.assets());
     RegisterBoosters(engine.assets());
     RegisterAdBreak(engine.assets());
+    RegisterCharacterConfig(engine);
 }
 
 }  // namespace content::shell

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "content/catalogue.h"
 #include "content/shell/boosters.h"
@@ -11,6 +12,7 @@
 #include "game/shell/boosters/booster_button.h"
 #include "game/shell/boosters/booster_pop_up.h"
 #include "game/shell/config/factory_audio.h"
+#include "game/shell/config/factory_character.h"
 #include "game/shell/config/factory_mini_game.h"
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/config/factory_season.h"
@@ -141,6 +143,23 @@ TEST_F(ShellConfig, TheSharedViewsAreThereAndEveryBoosterHasItsConfigAndButton) 
     engine::GameObject& copy = engine::Instantiate(*popup);
     EXPECT_NE(copy.GetComponent<BoosterPopUp>(), nullptr);
     EXPECT_EQ(copy.transform().GetChild(0).gameObject().name(), "Panel");  // what shrinks away
+}
+
+TEST_F(ShellConfig, TheShopListsTheTwelveFiguresAndTheGuardTheTwoTinSoldiers) {
+    Catalogue({});
+    ASSERT_EQ(FactoryCharacter::skins().size(), 12u);
+    ASSERT_EQ(FactoryCharacter::roleGuarSkins().size(), 2u);
+    std::set<std::string, std::less<>> names;
+    for (const auto* list : {&FactoryCharacter::skins(), &FactoryCharacter::roleGuarSkins()})
+        for (const auto& skin : *list) {
+            ASSERT_TRUE(skin);
+            SCOPED_TRACE(skin->name());
+            names.emplace(skin->name());
+            EXPECT_NE(assets().LoadTemplate(skin->model()), nullptr);
+            EXPECT_GT(skin->thumbnail().size.x, 0);
+            EXPECT_GT(skin->avatar().size.x, 0);
+        }
+    EXPECT_EQ(names.size(), 14u) << "every skin has a name of its own";
 }
 
 }  // namespace
