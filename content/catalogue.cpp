@@ -5,6 +5,7 @@
 #include "content/characters/player_template.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
@@ -22,6 +23,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
+    RegisterSkinConfigs(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
     props::RegisterProps(engine.assets());
