@@ -1,7 +1,10 @@
 #include "content/catalogue.h"
 
+#include "content/characters/npc_template.h"
 #include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
+#include "content/characters/effects.h"
+#include "content/characters/guard_model.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
@@ -15,9 +18,12 @@ void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    RegisterNpcTemplate(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
+    RegisterGuardModels(engine.assets());
+    RegisterEffects(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
 }
