@@ -2,6 +2,7 @@
 // controls, the controls drive the motor and the cameras.
 #include <gtest/gtest.h>
 
+#include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
 #include "engine/camera/free_look_camera.h"
 #include "engine/device/recording_vibrator.h"
@@ -15,12 +16,15 @@
 #include "framework/device/vibration.h"
 #include "game/characters/camera_manager.h"
 #include "game/characters/character.h"
+#include "game/characters/character_animator.h"
 #include "game/characters/character_events.h"
 #include "game/characters/character_kc.h"
+#include "game/characters/character_renderer.h"
 #include "game/characters/player.h"
 #include "game/characters/player_control.h"
 #include "game/characters/player_gui.h"
 #include "game/shell/boosters/booster_config.h"
+#include "game/shell/config/character_skin_config.h"
 #include "game/shell/events/shell_events.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -204,6 +208,23 @@ TEST_F(PlayerTest, DeathIsToldOnTheBusAndHidesTheControls) {
     EXPECT_TRUE(player->gui()->gameObject().activeSelf())
         << "a revive in the round gives them back";
     DieBus::Unsubscribe(listener);
+}
+
+TEST_F(PlayerTest, TheForwardSpeedParameterReadsZeroAtRestAndOneAtARun) {
+    content::RegisterSkinModels(engine.assets());
+    CharacterSkinConfig skin;
+    skin._model = content::SkinModelPath(content::ContestantSkins().front().name);
+    character->rendererComp()->LoadSkin(skin);
+    Frames(10);
+    CharacterAnimator& animator = *character->animator();
+    ASSERT_NE(animator.animator(), nullptr) << "the skin brought its animator";
+    EXPECT_EQ(animator.GetVelocityZ(), 0) << "exactly 0 standing still";
+    input.PushKey(engine::Key::W, true);
+    Frames(40);
+    EXPECT_NEAR(animator.GetVelocityZ(), 1, 0.01f) << "full speed forward";
+    input.PushKey(engine::Key::W, false);
+    Frames(40);
+    EXPECT_EQ(animator.GetVelocityZ(), 0) << "and 0 again once stopped";
 }
 
 }  // namespace
