@@ -1,5 +1,11 @@
 #include "content/catalogue.h"
 
+#include "content/characters/npc_template.h"
+#include "content/characters/contestant_skins.h"
+#include "content/characters/player_template.h"
+#include "content/characters/effects.h"
+#include "content/characters/guard_model.h"
+#include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
 #include "content/shell/lobby_scene.h"
@@ -20,8 +26,14 @@ void RegisterCatalogue(engine::Engine& engine) {
     Game::RegisterLoadHooks(engine.scenes());
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    RegisterNpcTemplate(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
+    RegisterSkinModels(engine.assets());
+    RegisterGuardModels(engine.assets());
+    RegisterEffects(engine.assets());
+    props::RegisterProps(engine.assets());
+    RegisterPlayerTemplate(engine.assets());
     RegisterShellViews(engine.assets());
     RegisterHomeTemplates(engine.assets());
     RegisterSettings(engine.assets());

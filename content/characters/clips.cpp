@@ -1,75 +1,14 @@
 #include "content/characters/clips.h"
 
 #include <cmath>
-#include <functional>
 
+#include "content/characters/clip_writer.h"
 #include "content/characters/skeleton.h"
 
 namespace content {
 
-namespace {
-
-using engine::AnimationClip;
-using engine::Euler;
 using engine::kPi;
 using engine::Vec3;
-
-float Wave(float phase, float cycles = 1, float shift = 0) {  // one sine over the clip, -1 to 1
-    return std::sin(2 * kPi * (cycles * phase + shift));
-}
-float Ease(float from, float to, float phase) {
-    return engine::SmoothStep(0, 1, engine::InverseLerp(from, to, phase));
-}
-
-// Writes a clip as offsets from the bind pose, sampled evenly over its length.
-class ClipWriter {
-public:
-    ClipWriter(const engine::Skeleton& skeleton, const char* name, float length, bool loop,
-               int keys)
-        : m_skeleton(skeleton),
-          m_clip(std::make_shared<AnimationClip>(name, length, loop)),
-          m_keys(keys) {}
-
-    // Degrees about x, y, z on top of the bind rotation, by phase 0 to 1.
-    void Turn(std::string_view bone, const std::function<Vec3(float)>& degrees) {
-        const engine::BonePose& bind = Bind(bone);
-        for (int k = 0; k <= m_keys; ++k) {
-            const float phase = static_cast<float>(k) / static_cast<float>(m_keys);
-            m_clip->AddRotationKey(bone, phase * m_clip->length(),
-                                   bind.rotation * Euler(degrees(phase)));
-        }
-    }
-    // Metres on top of the bind position, in the parent's space, by phase.
-    void Shift(std::string_view bone, const std::function<Vec3(float)>& metres) {
-        const engine::BonePose& bind = Bind(bone);
-        for (int k = 0; k <= m_keys; ++k) {
-            const float phase = static_cast<float>(k) / static_cast<float>(m_keys);
-            m_clip->AddPositionKey(bone, phase * m_clip->length(), bind.position + metres(phase));
-        }
-    }
-    // The same motion on both sides, mirrored: sideways turns change sign on the left.
-    void TurnBoth(std::string_view left, std::string_view right,
-                  const std::function<Vec3(float)>& rightDegrees) {
-        Turn(right, rightDegrees);
-        Turn(left, [&](float p) {
-            const Vec3 d = rightDegrees(p);
-            return Vec3{d.x, -d.y, -d.z};
-        });
-    }
-
-    ClipRef Done() { return m_clip; }
-
-private:
-    const engine::BonePose& Bind(std::string_view bone) const {
-        return m_skeleton.bone(m_skeleton.FindBone(bone)).bind;
-    }
-
-    const engine::Skeleton& m_skeleton;
-    std::shared_ptr<AnimationClip> m_clip;
-    int m_keys;
-};
-
-}  // namespace
 
 ClipRef MakeIdleClip(const engine::Skeleton& skeleton) {
     ClipWriter w(skeleton, "Idle", 2.4f, true, 12);
