@@ -8,15 +8,23 @@
 #include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
+#include "content/shell/home_scene.h"
+#include "content/shell/lobby_scene.h"
 #include "content/shell/mini_games.h"
+#include "content/shell/settings_panel.h"
+#include "content/shell/shell_views.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
+#include "game/shell/startup/game_init.h"
 
 namespace content {
 
 void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
+    engine.scenes().Register("Home", BuildHomeScene);
+    engine.scenes().Register("Lobby", BuildLobby);
+    Game::RegisterLoadHooks(engine.scenes());
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
     RegisterNpcTemplate(engine.assets());
@@ -28,6 +36,9 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterEffects(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
+    RegisterShellViews(engine.assets());
+    RegisterHomeTemplates(engine.assets());
+    RegisterSettings(engine.assets());
 }
 
 }  // namespace content
