@@ -20,23 +20,23 @@
 #include "game/shell/config/factory_season.h"
 #include "game/shell/ui/announcement.h"
 #include "game/shell/ui/ui_notification_text.h"
-#include "support/engine_fixture.h"
+#include "tests/game/shell/shell_fixture.h"
 
 namespace {
 
 using namespace Game;
 using content::shell::MiniGameEntries;
 
-class ShellConfig : public engine::testing::EngineTest {
+class ShellConfig : public Game::testing::ShellTest {
 protected:
-    // The catalogue with the scenes of the given mini-games, as if they were built.
+    // The catalogue with the scenes of the given mini-games, as if they were built, on a bare
+    // scene of its own.
     void Catalogue(std::initializer_list<const char*> built) {
         content::RegisterCatalogue(engine);
         for (const char* game : built)
             engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
-        engine.scenes().LoadSceneNow(0);
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Bare", [](engine::Scene&) {}));
     }
-    engine::Assets& assets() { return engine.assets(); }
     static std::vector<int> Ids(const std::vector<engine::Ref<MiniGameConfig>>& games) {
         return SeasonConfig::Ids(games);
     }
