@@ -45,7 +45,7 @@ void BuildAnnouncement(engine::GameObject& root) {
 }
 
 void BuildCountdown(engine::GameObject& root) {
-    ui::Place(RectTransform::Of(root), {0.5f, 0.5f}, {0, 80}, {600, 320});
+    ui::Place(RectTransform::Of(root), {0.5f, 0.5f}, {0, 0}, {600, 320});
     Untouchable(root);
     auto& countdown = root.AddComponent<Game::Announcement_Coundown>();
     RectTransform& number = ui::Fill(ui::Node(root, "Number"));
