@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/shell/ad_break.h"
+#include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
 #include "content/shell/character_config.h"
 #include "content/shell/shell_sounds.h"
@@ -158,6 +159,7 @@ void RegisterShellConfig(engine::Engine& engine) {
     RegisterBoosters(engine.assets());
     RegisterAdBreak(engine.assets());
     RegisterCharacterConfig(engine);
+    RegisterAnnouncements(engine.assets());
 }
 
 }  // namespace content::shell
