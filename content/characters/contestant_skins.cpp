@@ -302,7 +302,7 @@ void BuildHeadwear(FigureBuilder& f, const SkinDesign& d, Color skin) {
                    At(Vec3(0.2f, kHeadCentre + 0.215f, 0.12f)));
             break;
         case Headwear::Shako:
-            f.Body(b::kHead, kit::Cylinder(0.23f, 0.34f, trim, 10), At(Vec3(0, top + 0.1f, 0)));
+            f.Body(b::kHead, kit::Cylinder(0.23f, 0.34f, trim, 9), At(Vec3(0, top + 0.1f, 0)));
             f.Body(b::kHead, kit::BevelledBox(Vec3(0.3f, 0.03f, 0.16f), 0, pal::Of(pal::kInk), 0),
                    At(Vec3(0, top - 0.055f, 0.22f), Vec3(-15, 0, 0)));
             f.Body(b::kHead, kit::Torus(0.232f, 0.022f, bib, 10, 2), At(Vec3(0, top + 0.25f, 0)));
@@ -311,7 +311,7 @@ void BuildHeadwear(FigureBuilder& f, const SkinDesign& d, Color skin) {
                                                     Vec2(-0.06f, 0)},
                                 0.02f, bib),
                    At(Vec3(0, top + 0.1f, 0.235f)));
-            f.Body(b::kHead, kit::Sphere(0.06f, pal::Of(pal::kTomato), 6, 4),
+            f.Body(b::kHead, kit::Sphere(0.06f, pal::Of(pal::kTomato), 5, 3),
                    At(Vec3(0, top + 0.3f, 0.08f)));
             break;
         case Headwear::Bearskin:
