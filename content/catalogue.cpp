@@ -7,6 +7,7 @@
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
+#include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -23,6 +24,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterSkinConfigs(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
 }
 
