@@ -3,21 +3,32 @@
 #include "content/characters/contestant_skins.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/characters/npc_template.h"
+#include "content/characters/player_template.h"
 #include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
+#include "content/shell/home_scene.h"
+#include "content/shell/lobby_scene.h"
 #include "content/shell/mini_games.h"
+#include "content/shell/settings_panel.h"
+#include "content/shell/shell_views.h"
 #include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
+#include "game/shell/startup/game_init.h"
 
 namespace content {
 
 void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
+    engine.scenes().Register("Home", BuildHomeScene);
+    engine.scenes().Register("Lobby", BuildLobby);
+    Game::RegisterLoadHooks(engine.scenes());
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    RegisterNpcTemplate(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
@@ -26,6 +37,10 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterEffects(engine.assets());
     sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
+    RegisterPlayerTemplate(engine.assets());
+    RegisterShellViews(engine.assets());
+    RegisterHomeTemplates(engine.assets());
+    RegisterSettings(engine.assets());
 }
 
 }  // namespace content
