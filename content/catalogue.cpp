@@ -5,7 +5,6 @@
 #include "content/characters/guard_model.h"
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
-#include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -32,7 +31,6 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
-    RegisterSkinConfigs(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
     sounds::RegisterCharacterSounds(engine.assets());
