@@ -13,6 +13,7 @@
 #include "content/shell/mini_games.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
+#include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -31,9 +32,9 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
-    RegisterSkinConfigs(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
     RegisterShellViews(engine.assets());
