@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/shell/shell_sounds.h"
+#include "content/shell/shell_views.h"
 #include "content/shell/toast.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/frame_loop.h"
@@ -118,6 +119,9 @@ void RegisterFactories(engine::Engine& engine) {
     assets.RegisterAsset<Game::FactoryPrefab>(Game::FactoryPrefab::ResourcePath(), [all] {
         auto f = std::make_unique<Game::FactoryPrefab>();
         f->_uiNotificationText = all->LoadTemplate(kToastTemplate);
+        f->_gameInit = all->LoadTemplate(kGameInitTemplate);
+        f->_networkView = kNoInternetView;
+        f->_ratingView = kRatingView;
         return f;
     });
 }

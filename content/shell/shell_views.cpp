@@ -9,6 +9,7 @@
 #include "engine/ui/safe_area.h"
 #include "framework/views/view.h"
 #include "game/shell/lobby/lobby.h"
+#include "game/shell/startup/game_init.h"
 #include "game/shell/results/rating_helper.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
@@ -247,6 +248,9 @@ void BuildSeasonPopup(GameObject& root) {
 }  // namespace
 
 void RegisterShellViews(engine::Assets& assets) {
+    assets.RegisterTemplate(kGameInitTemplate, engine::Template{"GameInit", [](GameObject& root) {
+                                root.AddComponent<Game::GameInit>();
+                            }});
     assets.RegisterTemplate(kNoInternetView, engine::Template{"No Internet", BuildNoInternet});
     assets.RegisterTemplate(kRatingView, engine::Template{"Rating", BuildRating});
     assets.RegisterTemplate(kResultWinView, engine::Template{"Result Win", BuildResultWin});
