@@ -110,7 +110,7 @@ TEST_F(ScreensTest, FirstRunGoesToTheFirstPlayableSeasonAndLaterStartsGoHome) {
 
 TEST_F(ScreensTest, FirstRunWithNoPlayableSeasonGoesHome) {
     Tavrin::RemoteConfig only = Tavrin::RemoteConfig::CONFIG();
-    only.active = {9, 12};  // one id of each season: none has two
+    only.minigameActiveById = "9,12";  // one id of each season: none has two
     ASSERT_TRUE(Tavrin::RemoteConfig::Replace(only));
     EXPECT_EQ(Tavrin::SplashScene::LoadingDestination(), GameConstants::sceneHome);
     EXPECT_TRUE(DataMainGame::isFirstOpen());
