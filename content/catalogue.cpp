@@ -12,6 +12,7 @@
 #include "content/shell/mini_games.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
+#include "content/shell/skin_catalogue.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -37,6 +38,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterShellViews(engine.assets());
     RegisterHomeTemplates(engine.assets());
     RegisterSettings(engine.assets());
+    RegisterSkinCatalogue(engine);
 }
 
 }  // namespace content
