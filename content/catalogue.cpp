@@ -14,6 +14,7 @@
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/sounds/character_sounds.h"
+#include "content/shell/skin_catalogue.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -40,6 +41,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterShellViews(engine.assets());
     RegisterHomeTemplates(engine.assets());
     RegisterSettings(engine.assets());
+    RegisterSkinCatalogue(engine);
 }
 
 }  // namespace content
