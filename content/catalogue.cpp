@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/characters/contestant_skins.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
@@ -13,6 +14,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
+    engine.scenes().Register(kRedLightGreenLightScene, BuildRedLightGreenLightScene);
+    RegisterRedLightGreenLight(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
