@@ -2,6 +2,7 @@
 
 #include "content/characters/contestant_skins.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/mini_games.h"
 #include "content/ui/loading_screen.h"
@@ -19,6 +20,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
+    props::RegisterProps(engine.assets());
 }
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/palette.h"
+#include "content/shell/logo.h"
+#include "content/shell/ui_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -10,6 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/safe_area.h"
 
 namespace content {
 
@@ -84,6 +88,19 @@ void LightTheSky() {
     });
 }
 
+// The logo over the stage, and a line at the foot while the show gets ready.
+void BuildTitleScreen() {
+    auto screen = Build("Title Screen");
+    screen.Add<Canvas>();
+    RectTransform::Of(screen);
+    auto safe = screen.Child("Safe Area");
+    safe.Add<SafeArea>();
+    RectTransform& area = RectTransform::Of(safe);
+    content::BuildLogo(area);
+    ui::Label(ui::Place(ui::Node(area, "Hint"), {0.5f, 0}, {0, 90}, {900, 60}),
+              "Getting the show ready...", 40);
+}
+
 }  // namespace
 
 void BuildStartupScene(Scene&) {
@@ -101,6 +118,7 @@ void BuildStartupScene(Scene&) {
             c._fieldOfView = 40;
             c._farClip = 150;
         });
+    BuildTitleScreen();
 }
 
 }  // namespace content

@@ -1,0 +1,18 @@
+// GridContentFit: makes a scrolling list's content as tall as its grid of items needs, so that it
+// scrolls exactly as far as there are items, and shows a hint while the list is empty.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/layout_group.h"
+
+namespace content::ui {
+
+class GridContentFit final : public engine::Component {
+public:
+    engine::Ref<engine::GridLayoutGroup> _grid;
+    engine::Ref<engine::GameObject> _emptyHint;
+
+    void LateUpdate() override;
+};
+
+}  // namespace content::ui

@@ -1,0 +1,60 @@
+#include "game/characters/ai_avoidance.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+#include "game/characters/ai.h"
+#include "game/characters/character.h"
+#include "game/shell/game_constants.h"
+
+namespace Game {
+
+void AIAvoidance::OnCreate() { _ai = gameObject().GetComponent<AI>(); }
+
+engine::Transform& AIAvoidance::CharacterNode() const { return _ai->character().transform(); }
+
+engine::RaycastHit AIAvoidance::GetRaycastHit(engine::Vec3 start, engine::Vec3 end,
+                                              const engine::Transform& frame, uint32_t layerMask) {
+    const engine::Vec3 from = frame.TransformPoint(start);
+    const engine::Vec3 to = frame.TransformPoint(end);
+    engine::RaycastHit hit;
+    const float length = glm::distance(from, to);
+    if (length > 0) engine::Physics::Raycast(from, to - from, hit, length, layerMask);
+    return hit;
+}
+
+bool AIAvoidance::IsObstacleAhead() {
+    const engine::Transform& frame = _ai->characterFoward();
+    const engine::RaycastHit hit =
+        GetRaycastHit(_checkBlockStart, _checkBlockEnd, frame, _layerMaskObstacle);
+    if (!hit.collider || glm::length(hit.normal) < 1e-5f) return false;
+    return engine::Angle(hit.normal, frame.up()) >= kObstacleAngle;
+}
+
+bool AIAvoidance::IsFallAhead() {
+    const engine::RaycastHit hit =
+        GetRaycastHit(_checkFallStart, _checkFallEnd, CharacterNode(), _layerMaskObstacle);
+    if (!hit.collider) return true;
+    return hit.collider->gameObject().CompareTag(GameConstants::tagKill);
+}
+
+engine::Collider* AIAvoidance::GetCharacterAhead() {
+    const engine::Transform& node = CharacterNode();
+    const engine::Vec3 from = node.TransformPoint(_checkCharacterStart);
+    const engine::Vec3 to = node.TransformPoint(_checkCharacterEnd);
+    const float length = glm::distance(from, to);
+    if (length <= 0) return nullptr;
+    // The probe starts inside the NPC's own capsule: its own body is not a contestant ahead.
+    const engine::GameObject& self = node.gameObject();
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(from, to - from, length, _layerMaskCharacter)) {
+        engine::Collider* c = hit.collider.Get();
+        if (!c) continue;
+        const engine::Rigidbody* body = c->attachedRigidbody();
+        if (&c->gameObject() == &self || (body && &body->gameObject() == &self)) continue;
+        return c;
+    }
+    return nullptr;
+}
+
+}  // namespace Game
