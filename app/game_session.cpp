@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/game_settings.h"
+#include "app/outside_services.h"
 #include "content/catalogue.h"
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio.h"
@@ -73,8 +74,14 @@ GameSession::GameSession(const LaunchOptions& options) {
     m_engine = std::make_unique<engine::Engine>(clock);
     m_engine->SetHeadless(!options.window);
     m_engine->Module<engine::Scheduler>();
-    m_engine->AddModule(std::make_unique<engine::Device>(*m_engine, std::move(folder),
-                                                         engine::DesktopDevicePorts()));
+    engine::DevicePorts ports = engine::DesktopDevicePorts();
+    // With no server named nothing leaves the machine, and the network counts as reachable.
+    const GameSettings& keys = TheGameSettings();
+    if ((*m_settings)[keys.logServer].empty() && (*m_settings)[keys.sessionServer].empty())
+        ports.reachability = std::make_unique<engine::FixedReachability>(true);
+    m_engine->AddModule(
+        std::make_unique<engine::Device>(*m_engine, std::move(folder), std::move(ports)));
+    auto& services = m_engine->AddModule(std::make_unique<OutsideServices>(*m_engine, *m_settings));
     if (options.window) {
         engine::WindowOptions w;
         w.size = options.size;
@@ -93,6 +100,7 @@ GameSession::GameSession(const LaunchOptions& options) {
     // The shared object pools start empty, before the first scene.
     m_engine->scenes().AddBeforeFirstLoad([] { DIderazodu::Pool::PoolPrefabShared::Init(); });
     m_engine->scenes().LoadSceneNow(0);
+    services.Start();
 }
 
 GameSession::~GameSession() {

@@ -12,6 +12,7 @@
 #include "sdk/log/tavrin_log.h"
 #include "sdk/remote_config.h"
 #include "sdk/session/server_logger.h"
+#include "sdk/tavrin_config.h"
 
 namespace Tavrin {
 
@@ -68,6 +69,9 @@ void TavrinSdk::InitOnStartup() {
     }
     countPlay = prefs.GetInt(kPrefCountPlay, 0);
     TavrinLog::Init();
+    if (const TavrinConfig* config = TavrinConfig::CONFIG();
+        config && !config->sessionServer.empty())
+        ServerLogger::Create(config->sessionServer, config->caFile);
     AttributionManager::Init();
     AnalyticsServiceManager::Init();
     TavrinAdsSdk::InitAds();

@@ -32,10 +32,11 @@ engine::MeshData PlanetMesh(float radius) {
     for (int i = 0; i < 8; ++i) {
         const auto [at, n] = onSurface(0.05f);
         const engine::Quat up = engine::FromToRotation({0, 1, 0}, n);
-        engine::MeshData tree = engine::kit::Cone(0.35f, 0.9f, pal::Of(pal::kLime), 8);
-        tree.Transform(At({0, 0.25f, 0}));
-        tree.Append(engine::kit::Cylinder(0.08f, 0.3f, pal::Tint(pal::kTangerine, -0.3f), 6),
-                    At({0, 0.15f, 0}));
+        // Lollipop trees: a felt ball on a stick.
+        engine::MeshData tree = engine::kit::Sphere(0.42f, pal::Of(pal::kLime), 10, 7);
+        tree.Transform(At({0, 0.75f, 0}));
+        tree.Append(engine::kit::Cylinder(0.07f, 0.6f, pal::Tint(pal::kTangerine, -0.3f), 6),
+                    At({0, 0.3f, 0}));
         m.Append(tree, engine::Trs(at, up, Vec3(1)));
     }
     // A flag on top, the landmark to walk toward.

@@ -1,7 +1,7 @@
 #include "content/shell/toast.h"
 
 #include "content/palette.h"
-#include "content/shell/shell_kit.h"
+#include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "game/shell/ui/ui_notification_text.h"
@@ -11,12 +11,14 @@ namespace content::shell {
 namespace {
 
 namespace pal = palette;
+using engine::RectTransform;
 
 constexpr engine::Vec2 kPanelSize{1180, 108};  // canvas units
 constexpr float kTextSize = 40;                // canvas units
+constexpr char32_t kIconInfo = 0xE88E;         // the icon font's "info"
 
 void BuildToast(engine::GameObject& root) {
-    Stretch(root);
+    ui::Fill(RectTransform::Of(root));
     auto& group = root.AddComponent<engine::CanvasGroup>();
     group._alpha = 0;
     group._interactable = false;
@@ -24,26 +26,21 @@ void BuildToast(engine::GameObject& root) {
     auto& toast = root.AddComponent<Game::UINotificationText>();
 
     // The panel rises from 70 to 75 per cent of the screen's height.
-    engine::GameObject& panel = Child(root, "Panel");
-    engine::RectTransform& panelRect = Place(panel, {0.5f, 0}, {0, 0}, kPanelSize);
-    panelRect._pivot = {0.5f, 0.5f};
+    RectTransform& panel =
+        ui::Place(ui::Node(root, "Panel"), {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, kPanelSize);
+    const float radius = kPanelSize.y / 2;
+    ui::Rounded(ui::Fill(ui::Node(panel, "Shadow"), {-14, -14, -6, -22}), pal::Of(pal::kInk, 0.35f),
+                radius, true);
+    RectTransform& rim = ui::Fill(ui::Node(panel, "Rim"));
+    ui::Rounded(rim, pal::Of(pal::kSunflower), radius);
+    ui::Rounded(ui::Fill(ui::Node(rim, "Body"), {6, 6, 6, 6}), pal::Of(pal::kInk), radius - 6);
 
-    Rounded(Child(panel, "Shadow"), pal::Of(pal::kInk, 0.35f), kPanelSize.y / 2, true);
-    Stretch(panel.transform().GetChild(0).gameObject(), {-14, -14, -6, -22});
-    engine::GameObject& body = Child(panel, "Body");
-    Stretch(body);
-    Rounded(body, pal::Of(pal::kSunflower), kPanelSize.y / 2);
-    engine::GameObject& rim = Child(body, "Rim");
-    Stretch(rim, {6, 6, 6, 6});
-    Rounded(rim, pal::Of(pal::kInk), kPanelSize.y / 2 - 6);
-
-    engine::GameObject& icon = Child(panel, "Icon");
-    Place(icon, {0, 0.5f}, {28, 0}, {72, 72});
-    Label(icon, Utf8(kIconInfo), 60, pal::Of(pal::kSunflower));
-
-    engine::GameObject& text = Child(panel, "Text");
-    Stretch(text, {108, 36, 0, 0});
-    toast._txtMain = &Label(text, "", kTextSize, pal::Of(pal::kCream));
+    ui::Label(ui::Place(ui::Node(panel, "Icon"), {0, 0.5f}, {0, 0.5f}, {28, 0}, {72, 72}),
+              ui::Glyph(kIconInfo), 60, pal::Of(pal::kSunflower));
+    engine::Text& text =
+        ui::Label(ui::Fill(ui::Node(panel, "Text"), {108, 36, 0, 0}), "", kTextSize);
+    text._wrap = true;
+    toast._txtMain = &text;
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ void Input::Apply() {
                 later.push_back(std::move(e));
             }
         } else if (auto* k = std::get_if<KeyEvent>(&e)) {
+            if (m_held) continue;
             const bool waiting =
                 std::find(waitingKeys.begin(), waitingKeys.end(), k->key) != waitingKeys.end();
             if (waiting || !ApplyKey(*k)) {
@@ -152,6 +153,11 @@ void Input::Apply() {
 static_assert(static_cast<int>(TouchPhase::Canceled) == static_cast<int>(PointerPhase::Canceled) &&
               static_cast<int>(TouchPhase::Stationary) ==
                   static_cast<int>(PointerPhase::Stationary));
+
+void Input::SetHeld(bool held) {
+    if (held && !m_held) ReleaseAll();
+    m_held = held;
+}
 
 void Input::HandToUi() {
     UiSystem* ui = m_engine.FindModule<UiSystem>();

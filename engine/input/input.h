@@ -73,16 +73,23 @@ public:
     Vec2 screenSize() const { return m_screenSize; }
     void SetAspect(float widthOverHeight);
 
-    int touchCount() const { return static_cast<int>(m_touches.size()); }
+    // While held (a full-screen card is up), the fingers go to the UI alone: game code reads no
+    // touches, and keys pressed meanwhile reach nothing. Holding lets go of what is held.
+    void SetHeld(bool held);
+    bool held() const { return m_held; }
+
+    int touchCount() const { return static_cast<int>(touches().size()); }
     const Touch& GetTouch(int index) const;  // throws std::out_of_range
-    std::span<const Touch> touches() const { return m_touches; }
+    std::span<const Touch> touches() const {
+        return m_held ? std::span<const Touch>() : std::span<const Touch>(m_touches);
+    }
     // A finger went down anywhere this frame.
-    bool pressedThisFrame() const { return m_pressedThisFrame; }
-    bool releasedThisFrame() const { return m_releasedThisFrame; }
+    bool pressedThisFrame() const { return m_pressedThisFrame && !m_held; }
+    bool releasedThisFrame() const { return m_releasedThisFrame && !m_held; }
     // Mouse-style reading of the primary finger (button 0; the others read false).
-    bool GetMouseButton(int button) const { return button == 0 && !m_touches.empty(); }
-    bool GetMouseButtonDown(int button) const { return button == 0 && m_pressedThisFrame; }
-    bool GetMouseButtonUp(int button) const { return button == 0 && m_releasedThisFrame; }
+    bool GetMouseButton(int button) const { return button == 0 && !touches().empty(); }
+    bool GetMouseButtonDown(int button) const { return button == 0 && pressedThisFrame(); }
+    bool GetMouseButtonUp(int button) const { return button == 0 && releasedThisFrame(); }
     Vec2 mousePosition() const { return m_mousePosition; }
 
     bool GetKey(Key key) const { return m_keys[Index(key)].held; }
@@ -130,6 +137,7 @@ private:
     bool m_releasedThisFrame = false;
     bool m_anyKeyDown = false;
     bool m_releaseAll = false;
+    bool m_held = false;
 };
 
 }  // namespace engine

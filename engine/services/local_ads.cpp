@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ void LocalAds::Show(AdFormat format, const std::string& unit) {
     m_cardAnnounced = false;
     m_heldTimeScale = Time::timeScale();
     Time::SetTimeScale(0);
+    if (Input* input = m_engine.FindModule<Input>()) input->SetHeld(true);
 }
 
 void LocalAds::Hide(AdFormat format, const std::string& unit) {
@@ -86,6 +88,7 @@ void LocalAds::CloseCard() {
     Card card = std::move(*m_card);
     m_card.reset();
     Time::SetTimeScale(m_heldTimeScale);
+    if (Input* input = m_engine.FindModule<Input>()) input->SetHeld(false);
     if (card.format == AdFormat::Rewarded && !card.rewarded)
         log::Info("rewarded ad {} closed after {:.1f} s, before its reward", card.unit,
                   card.secondsUp);

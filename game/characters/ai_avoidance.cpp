@@ -38,6 +38,14 @@ bool AIAvoidance::IsFallAhead() {
     return hit.collider->gameObject().CompareTag(GameConstants::tagKill);
 }
 
+bool AIAvoidance::IsGroundSafe(engine::Vec3 point) {
+    engine::RaycastHit hit;
+    const engine::Vec3 from = point + engine::Vec3{0, 1, 0};
+    if (!engine::Physics::Raycast(from, {0, -1, 0}, hit, 1 + kSafeGroundReach, _layerMaskObstacle))
+        return false;
+    return !hit.collider->gameObject().CompareTag(GameConstants::tagKill);
+}
+
 engine::Collider* AIAvoidance::GetCharacterAhead() {
     const engine::Transform& node = CharacterNode();
     const engine::Vec3 from = node.TransformPoint(_checkCharacterStart);

@@ -38,6 +38,9 @@ public:
     bool IsCharacterAhead() { return GetCharacterAhead() != nullptr; }
     // Another contestant's collider on the probe, or nullptr; the NPC's own body is passed over.
     engine::Collider* GetCharacterAhead();
+    // Whether a point has ground that is not lethal under it, within a step's reach (metres).
+    static constexpr float kSafeGroundReach = 1.5f;
+    bool IsGroundSafe(engine::Vec3 point);
     // The first hit of one probe (no collider when nothing was met).
     engine::RaycastHit GetRaycastHit(engine::Vec3 start, engine::Vec3 end,
                                      const engine::Transform& frame, uint32_t layerMask);

@@ -38,14 +38,26 @@ void AIStateIdle::OnUpdate() {
 
 void AIStateChase::OnUpdate() {
     _ai.JumpIfNecessery();
-    if (!_evading) {
-        if (engine::Collider* other = _ai.avoidance().GetCharacterAhead()) {
+    // A sidestep begins on the ground: in the air a jump is carried through, since turning
+    // back over a gap would drop the NPC into it.
+    if (!_evading && OnStableGround(_ai)) {
+        AIAvoidance& avoidance = _ai.avoidance();
+        if (engine::Collider* other = avoidance.GetCharacterAhead()) {
             const Vec3 at = other->transform().position();
-            const float angle = engine::Random::Shared().Range(-270.0f, -90.0f);
             const Vec3 away = engine::SafeNormalize(_ai.positionGoal() - at);
-            _evadePosition = at + engine::AngleAxis(angle, engine::axis::kUp) * away * 2.0f;
-            _evading = true;
-            _evadeTime = 0;
+            const float angle = engine::Random::Shared().Range(-270.0f, -90.0f);
+            auto point = [&](float degrees) {
+                return at + engine::AngleAxis(degrees, engine::axis::kUp) * away * kEvadeDistance;
+            };
+            // A side point over a drop or lethal ground would be walked (and jumped) into: take
+            // the other side then, and when both are unsafe keep to the chase.
+            for (float degrees : {angle, -360 - angle}) {
+                if (!avoidance.IsGroundSafe(point(degrees))) continue;
+                _evadePosition = point(degrees);
+                _evading = true;
+                _evadeTime = 0;
+                break;
+            }
         }
     }
     if (!_evading) {

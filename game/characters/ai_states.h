@@ -47,6 +47,7 @@ public:
     // Seconds after which a sidestep is given up: a side point behind a wall or past a ledge
     // would otherwise hold the NPC for ever (two metres take under half a second to walk).
     static constexpr float kEvadeTimeOut = 1.5f;
+    static constexpr float kEvadeDistance = 2;  // metres from the contestant met
 
     explicit AIStateChase(AI& ai) : _ai(ai) {}
 

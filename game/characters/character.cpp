@@ -11,6 +11,7 @@
 #include "game/characters/character_fall_detector.h"
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
+#include "game/shell/config/factory_config.h"
 
 namespace Game {
 
@@ -74,6 +75,26 @@ void Character::SetEnabled(bool enabled) {
 
 void Character::SetPositionAndRotation(engine::Vec3 position, engine::Quat rotation) {
     if (_motor) _motor->SetPositionAndRotation(position, rotation, true);
+}
+
+void Character::ActiveBooster(BoosterType type) {
+    switch (type) {
+        case BoosterType::JetPack: _boosterJetpackEnabled = true; break;
+        case BoosterType::Shoes:
+            _boosterShoesEnabled = true;
+            if (_controller)
+                _controller->SetJumpUpSpeedMultiple(FactoryConfig::characterBoosterJumpMultiple());
+            break;
+        case BoosterType::Speed:
+            if (_controller)
+                _controller->SetBoosteSpeedMultiple(FactoryConfig::characterBoosterSpeedMultiple());
+            _boosterSpeedEnabled = true;
+            break;
+        case BoosterType::Strength: _boosterStrengthEnabled = true; break;
+        case BoosterType::Hint: _boosterHintEnabled = true; break;
+        default: break;  // Shield and Null change nothing here
+    }
+    eventBoosterUpdate.Raise();
 }
 
 void Character::DeactiveBooster() {

@@ -8,6 +8,7 @@
 #include "engine/physics/contacts.h"
 #include "framework/core/delegate.h"
 #include "framework/core/mono_cached.h"
+#include "game/shell/boosters/booster_type.h"
 
 namespace engine {
 class CharacterMotor;
@@ -70,6 +71,9 @@ public:
     // Motor on or off; the body never turns under physics either way.
     void SetEnabled(bool enabled);
     void SetPositionAndRotation(engine::Vec3 position, engine::Quat rotation);
+    // One booster on (its flag, and the motor multiplier of Shoes and Speed); always tells
+    // eventBoosterUpdate, also for a type that changes nothing.
+    void ActiveBooster(BoosterType type);
     // Clears the jetpack and shoes flags and both motor multipliers.
     void DeactiveBooster();
     // Falls no longer kill this contestant.

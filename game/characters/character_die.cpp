@@ -7,6 +7,8 @@
 #include "framework/audio/audio_manager.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
+#include "game/characters/player.h"
+#include "game/characters/player_gui.h"
 
 namespace Game {
 
@@ -28,7 +30,18 @@ void CharacterDie::OnDestroy() {
     _character->eventRevive.Remove(DIderazodu::Delegate<>::Bind<&CharacterDie::OnRevive>(this));
 }
 
+engine::GameObject* CharacterDie::PlayerControls() const {
+    engine::Transform* parent = transform().parent();
+    Player* player = parent ? parent->gameObject().GetComponent<Player>() : nullptr;
+    PlayerGUI* gui = player ? player->gui() : nullptr;
+    return gui ? &gui->gameObject() : nullptr;
+}
+
 void CharacterDie::OnDie() {
+    if (engine::GameObject* controls = PlayerControls()) {
+        controls->SetActive(false);
+        m_hidControls = true;
+    }
     if (CharacterAnimator* animator = _character->animator()) {
         if (engine::Animator* a = animator->animator()) a->SetLayerWeight(kCombatLayer, 0);
         animator->PlayDie();
@@ -43,6 +56,10 @@ void CharacterDie::OnDie() {
 }
 
 void CharacterDie::OnRevive() {
+    // A player revived in the round (not by reloading it) needs its controls back.
+    if (m_hidControls)
+        if (engine::GameObject* controls = PlayerControls()) controls->SetActive(true);
+    m_hidControls = false;
     if (_objRagdoll) {
         engine::Destroy(*_objRagdoll);
         _objRagdoll.Reset();

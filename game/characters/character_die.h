@@ -27,9 +27,11 @@ public:
 private:
     void OnDie();
     void OnRevive();
+    engine::GameObject* PlayerControls() const;
 
     engine::Ref<Character> _character;
     engine::Ref<engine::GameObject> _objRootCached;
+    bool m_hidControls = false;
 };
 
 }  // namespace Game

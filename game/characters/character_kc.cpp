@@ -7,10 +7,10 @@
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "game/characters/character.h"
 #include "game/characters/character_animator.h"
 #include "game/characters/character_sfx.h"
 #include "game/characters/ladder.h"
+#include "game/shell/config/factory_config.h"
 
 namespace Game {
 
@@ -49,12 +49,6 @@ Vec3 SlerpDirection(Vec3 from, Vec3 to, float t, Vec3 fallbackAxis) {
 }
 
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-
-// Where ladders are looked for: anything but the contestants themselves.
-uint32_t LadderMask() {
-    return ~(engine::LayerMask::Of(Character::kLayerAlive) |
-             engine::LayerMask::Of(Character::kLayerDead));
-}
 
 }  // namespace
 
@@ -159,7 +153,7 @@ void CharacterKC::LookForLadder() {
     engine::RaycastHit hit;
     const float reach = _motor->radius() + kLadderProbeExtra;
     if (!engine::Physics::Raycast(_motor->transientPosition(), _motor->characterForward(), hit,
-                                  reach, LadderMask()))
+                                  reach, FactoryConfig::layerMaskLadder()))
         return;
     Ladder* ladder = hit.collider ? hit.collider->gameObject().GetComponent<Ladder>() : nullptr;
     if (!ladder) return;

@@ -4,10 +4,16 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/character_motor.h"
+#include "game/characters/ai.h"
 #include "game/characters/character.h"
 #include "game/characters/vector3_extens.h"
 
 namespace Game {
+
+void CharacterKnockback::OnCreate() {
+    if (_AI) return;
+    if (Character* c = character()) _AI = c->gameObject().GetComponentInParent<AI>();
+}
 
 Character* CharacterKnockback::character() {
     if (!_character) {

@@ -27,6 +27,8 @@ public:
     engine::Vec3 velocity() const { return _velocity; }
     bool sliding() const { return m_slide.running(); }
 
+    void OnCreate() override;
+
 private:
     engine::Task<> Slide(std::function<void()> onComplete);
     Character* character();

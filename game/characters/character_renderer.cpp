@@ -1,11 +1,61 @@
 #include "game/characters/character_renderer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/world.h"
 #include "game/characters/character.h"
+#include "game/characters/character_attack.h"
+#include "game/characters/character_skin.h"
+#include "game/shell/config/character_skin_config.h"
 
 namespace Game {
 
 void CharacterRenderer::OnCreate() { _character = gameObjectCached().GetComponent<Character>(); }
+
+void CharacterRenderer::OnDestroy() { ReleaseModel(); }
+
+const CharacterSkinConfig* CharacterRenderer::skinConfig() const { return _skinConfig.Get(); }
+CharacterSkin* CharacterRenderer::skin() const { return _skin.Get(); }
+engine::GameObject* CharacterRenderer::model() const { return m_model.Get(); }
+
+void CharacterRenderer::ReleaseModel() {
+    if (m_model) engine::Destroy(*m_model);
+    m_model.Reset();
+    _skin.Reset();
+    if (!m_modelPath.empty()) engine::Assets::Current().Release(m_modelPath);
+    m_modelPath.clear();
+}
+
+void CharacterRenderer::LoadSkin(const CharacterSkinConfig& config) {
+    ReleaseModel();
+    _skinConfig = &config;
+    const uint64_t load = ++m_load;
+    auto pending = engine::Assets::Current().InstantiateAsync(config.model(), &transformCached());
+    const std::string path = config.model();
+    // The load raises its own signal, so it outlives the handler's call; holding it here would
+    // keep it alive for ever.
+    engine::AssetLoad<engine::GameObject>* raw = pending.get();
+    pending->completed.Connect(this, [this, load, raw, path] {
+        if (load != m_load) {  // a later LoadSkin took over: this model never shows
+            if (engine::GameObject* late = raw->result()) engine::Destroy(*late);
+            engine::Assets::Current().Release(path);
+            return;
+        }
+        m_modelPath = path;
+        OnModelArrived(load, raw->result());
+    });
+}
+
+void CharacterRenderer::OnModelArrived(uint64_t, engine::GameObject* model) {
+    if (!model) return;  // the load failed and said so; the contestant stays without a skin
+    m_model = model;
+    _skin = model->GetComponent<CharacterSkin>();
+    model->transform().SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    // The hit frame of a melee swing reaches the mini-game's fighter through the model.
+    if (model->GetComponent<engine::Animator>() && !model->GetComponent<CharacterAttack>())
+        model->AddComponent<CharacterAttack>();
+}
 
 void CharacterRenderer::SetOutLine() { SwitchOutline(true); }
 void CharacterRenderer::DisableOutline() { SwitchOutline(false); }
@@ -23,6 +73,14 @@ bool CharacterRenderer::outlineOn() const {
     for (const auto& r : _outline)
         if (r && r->_outline) return true;
     return false;
+}
+
+void CharacterRenderer::SetRandomColor() {
+    if (_skin) _skin->SetRandom();
+}
+
+void CharacterRenderer::SetGray() {
+    if (_skin) _skin->SetGray();
 }
 
 }  // namespace Game

@@ -9,6 +9,8 @@
 
 namespace Game {
 
+PlatformBreakable* PlatformGlass::current() const { return _current.Get(); }
+
 void PlatformGlass::Start() {
     if (auto* pane = gameObjectCached().GetComponentInChildren<PlatformBreakable>()) {
         _current = pane;

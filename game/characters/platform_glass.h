@@ -26,7 +26,7 @@ public:
     std::vector<engine::Ref<const DIderazodu::AudioConfig>> _sfxBroken;
     engine::Ref<PlatformBreakable> _current;
 
-    PlatformBreakable* current() const { return _current.Get(); }
+    PlatformBreakable* current() const;
 
     // Makes sure an unbroken pane is in place, at the holder's origin and scale.
     void GenerateBreakable();

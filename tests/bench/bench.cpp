@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "content/catalogue.h"
 #include "content/characters/clips.h"
 #include "content/characters/skeleton.h"
 #include "engine/animation/animation_system.h"
@@ -22,6 +23,10 @@
 #include "engine/scene/builder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
+#include "game/characters/ai.h"
+#include "game/characters/character.h"
+#include "game/characters/character_animator.h"
+#include "tests/content/characters/roam_arena.h"
 
 namespace {
 
@@ -158,6 +163,34 @@ int main() {
         for (double v : ms) sum += v;
         Row("animation pass: 50 figures of 19 bones, fading (mean)", Ms(sum / ms.size()), "< 1 ms");
         Row("animation pass: same, 99th percentile", Ms(ms[ms.size() * 99 / 100]), "< 1 ms");
+    }
+
+    {
+        // 50 NPCs roaming the walled arena, jumping its wall, pit and lava, in their skins.
+        engine::VirtualClock clock;
+        engine::Engine eng(clock);
+        engine::Random::SetSeed(1);
+        content::RegisterCatalogue(eng);
+        const auto arena = content::testing::BuildRoamArena(eng.world(), false);
+        const auto roamers = content::testing::SpawnRoamers(arena, 50);
+        eng.RunFor(5);
+        int animated = 0;
+        for (const auto& r : roamers)
+            if (r.ai->character().animator() && r.ai->character().animator()->animator())
+                ++animated;
+        std::vector<double> sim;
+        while (engine::Time::timeAsDouble() < 65) {
+            eng.Frame();
+            sim.push_back(eng.lastFrame().simSeconds * 1000);
+        }
+        std::sort(sim.begin(), sim.end());
+        double sum = 0;
+        for (double v : sim) sum += v;
+        Row(fmt::format("{} roaming NPCs ({} animated): simulation a frame (mean)", roamers.size(),
+                        animated)
+                .c_str(),
+            Ms(sum / sim.size()), "< 2 ms");
+        Row("roaming NPCs: same, 99th percentile", Ms(sim[sim.size() * 99 / 100]), "< 2 ms");
     }
 
     // Every scene of the catalogue: built headless, then drawn through the offscreen window.

@@ -25,6 +25,8 @@ public:
         m_hands.Tick();
         Act(engine);
     }
+    // A sandbox without result screens lets its bot say how the run went; rounds leave it None.
+    virtual Outcome Verdict() const { return Outcome::None; }
 
 protected:
     virtual void Act(engine::Engine& engine) = 0;

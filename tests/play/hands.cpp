@@ -35,10 +35,12 @@ void Hands::Tick() {
         Push(kSwipeFinger, static_cast<int>(t < 1 ? PointerAction::Move : PointerAction::Up), at);
         if (t >= 1) m_swipe.reset();
     }
-    if (m_lookDown) {
+    // The look finger stays down while Look is called frame after frame.
+    if (m_lookDown && !m_lookHeld) {
         Push(kLookFinger, static_cast<int>(PointerAction::Up), m_lookPoint);
         m_lookDown = false;
     }
+    m_lookHeld = false;
 }
 
 bool Hands::CanTap() const { return !m_tapUp && Now() - m_lastTap >= kTapInterval; }
@@ -101,6 +103,9 @@ void Hands::Stick(Vec2 axes) {
         m_stickCenter = glm::mix(corners[0], corners[2], Vec2(0.35f, 0.35f));
         Push(kStickFinger, static_cast<int>(PointerAction::Down), m_stickCenter);
         m_stickDown = true;
+        // The UI sees one record a finger a frame: a move in the same frame would land the
+        // stick's centre where the finger ends up, and it would read zero. It moves next frame.
+        return;
     }
     if (glm::length(axes) > 1) axes = glm::normalize(axes);
     Push(kStickFinger, static_cast<int>(PointerAction::Move),
@@ -127,12 +132,18 @@ bool Hands::SteerTo(Vec3 from, Vec3 to, float arrive) {
 }
 
 void Hands::Look(Vec2 delta) {
-    const Vec2 screen = Input::Current().screenSize();
-    m_lookPoint = {screen.x * 0.75f, screen.y * 0.5f};
-    Push(kLookFinger, static_cast<int>(PointerAction::Down), m_lookPoint);
-    Push(kLookFinger, static_cast<int>(PointerAction::Move), m_lookPoint + delta);
+    m_lookHeld = true;
+    if (!m_lookDown) {
+        // The finger lands this frame and moves from the next, as the UI takes one record a
+        // finger a frame.
+        const Vec2 screen = Input::Current().screenSize();
+        m_lookPoint = {screen.x * 0.75f, screen.y * 0.5f};
+        Push(kLookFinger, static_cast<int>(PointerAction::Down), m_lookPoint);
+        m_lookDown = true;
+        return;
+    }
     m_lookPoint += delta;
-    m_lookDown = true;
+    Push(kLookFinger, static_cast<int>(PointerAction::Move), m_lookPoint);
 }
 
 void Hands::ReleaseAll() {

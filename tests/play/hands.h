@@ -43,7 +43,8 @@ public:
     // Holds the stick toward a world point, relative to the main camera's heading; lets go
     // within `arrive` metres of it and returns true there.
     bool SteerTo(engine::Vec3 from, engine::Vec3 to, float arrive = 0.3f);
-    // Drags the look pad by this many screen units over the next frame.
+    // Drags the look pad by this many screen units this frame; the finger stays down while this
+    // is called every frame, and lifts on the first frame without it.
     void Look(engine::Vec2 delta);
     void ReleaseAll();
 
@@ -66,6 +67,7 @@ private:
     bool m_stickDown = false;
     engine::Vec2 m_stickCenter{0};
     bool m_lookDown = false;
+    bool m_lookHeld = false;  // Look was called since the last Tick
     engine::Vec2 m_lookPoint{0};
     engine::Vec2 m_tapPoint{0};
 };

@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/digest.h"
 #include "tests/play/bot.h"
+#include "tests/play/test_scenes.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         return e.status();
     }
     engine::Engine& eng = session->engine();
+    play::RegisterTestScenes(eng);
     if (list) {
         for (const std::string& name : play::PlayableScenes(eng)) std::printf("%s\n", name.c_str());
         return 0;
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
             nextShot += 2.0;
         }
         outcome = play::ReadOutcome(eng);
+        if (outcome == play::Outcome::None) outcome = bot->Verdict();
         if (outcome != play::Outcome::None) break;
     }
     if (shots) shoot("result.png");

@@ -1,10 +1,13 @@
 // The rounds that bots can play: one line a round.
 #include "tests/play/bot.h"
+#include "tests/play/character_arena.h"
 
 namespace play {
 
 const std::vector<RoundBots>& AllRoundBots() {
-    static const std::vector<RoundBots> rounds = {};
+    static const std::vector<RoundBots> rounds = {
+        {kCharacterArena, MakeCharacterArenaBot},
+    };
     return rounds;
 }
 

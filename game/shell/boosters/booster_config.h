@@ -17,8 +17,7 @@ public:
     std::string _boosterName;
     std::string _description;
     engine::Sprite _sprite;
-    bool _hasSprite = false;  // an icon was given; without one a popup keeps its own
-    float _duration = 10;     // seconds an in-game booster lasts
+    float _duration = 10;  // seconds an in-game booster lasts
     AdsPlacement _startPlacement = AdsPlacement::Unset;
     AdsPlacement _placement = AdsPlacement::Unset;  // held, not read
     std::string _model;                             // held, not read: a template path
@@ -27,7 +26,8 @@ public:
     const std::string& boosterName() const { return _boosterName; }
     const std::string& description() const { return _description; }
     const engine::Sprite& sprite() const { return _sprite; }
-    bool hasSprite() const { return _hasSprite; }
+    // An icon was given; without one a popup keeps its own.
+    bool hasSprite() const { return _sprite.size.x > 0 && _sprite.size.y > 0; }
     float duration() const { return _duration; }
     AdsPlacement startPlacement() const { return _startPlacement; }
     AdsPlacement placement() const { return _placement; }

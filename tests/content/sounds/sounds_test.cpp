@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/sounds/character_sounds.h"
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
 
@@ -33,8 +34,10 @@ TEST(SoundsTest, EffectsStartAndEndSilentAndNeverClip) {
         Clip clip;
         float longest;  // seconds
     };
-    const Case cases[] = {{Click(), 0.1f}, {Pop(), 0.2f}, {Whoosh(), 0.6f},
-                          {Coin(), 0.6f},  {Win(), 1.6f}, {Lose(), 1.2f}};
+    const Case cases[] = {{Click(), 0.1f}, {Pop(), 0.2f},   {Whoosh(), 0.6f},   {Coin(), 0.6f},
+                          {Win(), 1.6f},   {Lose(), 1.2f},  {Footstep(), 0.2f}, {Jump(), 0.3f},
+                          {Land(), 0.3f},  {Fall(0), 1.2f}, {Fall(1), 1.2f},    {Death(), 1.3f},
+                          {Shot(), 0.4f},  {Hit(), 0.4f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip->name());
         const Figures f = Measure(*c.clip);
@@ -48,23 +51,26 @@ TEST(SoundsTest, EffectsStartAndEndSilentAndNeverClip) {
     EXPECT_EQ(Click(), Click()) << "made once";
 }
 
-TEST(SoundsTest, TheLoopJoinsWithoutASeam) {
-    const Clip loop = PartyLoop();
-    const Figures f = Measure(*loop);
-    EXPECT_NEAR(loop->length(), 16 * 60.0f / 116, 1e-3f);
-    EXPECT_LE(f.peak, 0.8f + 1e-5f);
-    EXPECT_GT(f.rms, 0.08f);
-    // The step from the last sample to the first is like the steps round it, as in a continuous
-    // wave: a tail cut off at the end would jump far further.
-    const int n = loop->frames();
-    float around = 0;
-    for (int i = 1; i <= 8; ++i) {
-        around = std::max(around, std::abs(loop->Sample(i) - loop->Sample(i - 1)));
-        around = std::max(around, std::abs(loop->Sample(n - i) - loop->Sample(n - i - 1)));
+TEST(SoundsTest, LoopsJoinWithoutASeam) {
+    for (const auto& [loop, loudness] : {std::pair{PartyLoop(), 0.08f}, {FootstepsLoop(), 0.02f}}) {
+        SCOPED_TRACE(loop->name());
+        const Figures f = Measure(*loop);
+        EXPECT_LE(f.peak, 0.8f + 1e-5f);
+        EXPECT_GT(f.rms, loudness);
+        // The step from the last sample to the first is like the steps round it, as in a continuous
+        // wave: a tail cut off at the end would jump far further.
+        const int n = loop->frames();
+        float around = 0;
+        for (int i = 1; i <= 8; ++i) {
+            around = std::max(around, std::abs(loop->Sample(i) - loop->Sample(i - 1)));
+            around = std::max(around, std::abs(loop->Sample(n - i) - loop->Sample(n - i - 1)));
+        }
+        const float seam = std::abs(loop->Sample(0) - loop->Sample(n - 1));
+        EXPECT_LE(seam, 2 * around + 1e-6f);
+        EXPECT_LT(seam, 0.25f * f.maxStep);
     }
-    const float seam = std::abs(loop->Sample(0) - loop->Sample(n - 1));
-    EXPECT_LE(seam, 2 * around);
-    EXPECT_LT(seam, 0.25f * f.maxStep);
+    EXPECT_NEAR(PartyLoop()->length(), 16 * 60.0f / 116, 1e-3f);
+    EXPECT_NEAR(FootstepsLoop()->length(), 0.6f, 1e-3f);
 }
 
 }  // namespace

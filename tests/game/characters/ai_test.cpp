@@ -150,6 +150,23 @@ TEST_F(AITest, AChaserSidestepsAContestantOnItsLineAndThenReachesItsGoal) {
         << "walked round, not through";
 }
 
+TEST_F(AITest, ASidestepNeverAimsOverADrop) {
+    Slab({-4.5f, 0, 0}, {10, 1, 40});  // the floor ends at x = 0.5
+    Npc npc = SpawnNpc({0, 0, -3}, "Chaser");
+    Contestant blocker = Spawn({0, 0, 0}, "Blocker");
+    blocker.character->Revive({0, 0, 0}, engine::Quat{1, 0, 0, 0});
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        npc.c.character->Revive({-0.2f, 0, -3}, engine::Quat{1, 0, 0, 0});
+        Settle(npc.c);
+        npc.ai->Chase(Vec3{0, 0, 6});
+        for (int i = 0; i < 60 && !npc.ai->stateChase().evading(); ++i) Frames(1);
+        ASSERT_TRUE(npc.ai->stateChase().evading()) << "attempt " << attempt;
+        EXPECT_LT(npc.ai->stateChase().evadePosition().x, 0.5f)
+            << "over the floor, attempt " << attempt;
+        npc.ai->Stop();
+    }
+}
+
 TEST_F(AITest, BeingCaughtKillsOnceAfterADelayAndDeathAndReviveDriveTheStates) {
     engine::RecordingVibrator& vibrator = ConnectVibrator();
     Slab({0, 0, 0}, {40, 1, 40});

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/text.h"
 #include "framework/bus/static_bus.h"
 #include "game/characters/character_collidable.h"
+#include "game/shell/config/character_skin_config.h"
 #include "tests/game/characters/contestant_fixture.h"
 
 namespace Game::testing {
@@ -130,6 +133,60 @@ TEST_F(CharacterTest, ContactsReachTheNearestCollidableAbove) {
     }
     ASSERT_GT(c.position().z, 7) << "walked through the zone";
     EXPECT_EQ(zone.heard, (std::vector<std::string>{"trigger enter", "trigger exit"}));
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+// A skin model stand-in: one drawn mesh, no cloth.
+engine::Template SkinTemplate(const std::string& name) {
+    return {name, [](engine::GameObject& root) { root.AddComponent<engine::MeshRenderer>(); }};
+}
+
+TEST_F(CharacterTest, ASecondSkinLoadReplacesTheFirstBeforeItShows) {
+    engine::Assets& assets = engine::Assets::Current();
+    assets.RegisterTemplate("Skins/Red", SkinTemplate("Red"));
+    assets.RegisterTemplate("Skins/Blue", SkinTemplate("Blue"));
+    CharacterSkinConfig red, blue;
+    red._model = "Skins/Red";
+    blue._model = "Skins/Blue";
+    Contestant c = Spawn({0, 0, 0});
+    auto& renderer = *c.character->rendererComp();
+    Frames(1);
+
+    renderer.LoadSkin(red);
+    renderer.LoadSkin(blue);
+    Frames(3);
+    std::vector<std::string> models;
+    for (engine::Transform* child : c.node->transform().children())
+        models.push_back(child->gameObject().name());
+    EXPECT_EQ(models, std::vector<std::string>{"Blue"}) << "only the later skin is worn";
+    EXPECT_EQ(renderer.skinConfig(), &blue);
+
+    renderer.LoadSkin(red);
+    EXPECT_EQ(renderer.model(), nullptr) << "the old model goes at once";
+    Frames(3);
+    ASSERT_NE(renderer.model(), nullptr);
+    EXPECT_EQ(renderer.model()->name(), "Red");
+    EXPECT_EQ(c.node->transform().childCount(), 1);
+}
+
+TEST_F(CharacterTest, DeathSwitchesTheOutlineOff) {
+    engine::Assets::Current().RegisterTemplate("Skins/Red", SkinTemplate("Red"));
+    CharacterSkinConfig red;
+    red._model = "Skins/Red";
+    Contestant c = Spawn({0, 0, 0});
+    auto& renderer = *c.character->rendererComp();
+    renderer.LoadSkin(red);
+    Frames(3);
+    auto* mesh = renderer.model()->GetComponent<engine::MeshRenderer>();
+    renderer.SetOutLine();
+    EXPECT_TRUE(mesh->_outline);
+    c.character->Kill();
+    EXPECT_FALSE(mesh->_outline);
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 
 #include "engine/device/device.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/shell/config/config_asset.h"
+#include "game/shell/config/factory_prefab.h"
+#include "game/shell/ui/ui_notification_text.h"
 #include "tests/engine/device/temp_folder.h"
 #include "tests/support/engine_fixture.h"
 
@@ -39,7 +44,26 @@ protected:
         return LoadConfigAsset<T>(path);
     }
 
+    // The toast's template and the prefab asset that names it, for code that shows toasts.
+    void RegisterToast();
+
     engine::testing::TempFolder temp;
 };
+
+inline void ShellTest::RegisterToast() {
+    assets().RegisterTemplate(
+        "UI/Toast", engine::Template{"Toast", [](engine::GameObject& root) {
+                                         engine::RectTransform::Of(root)._sizeDelta = {1920, 1080};
+                                         root.AddComponent<engine::CanvasGroup>();
+                                         auto& toast = root.AddComponent<UINotificationText>();
+                                         engine::GameObject& panel =
+                                             root.world().CreateObject("Panel", &root.transform());
+                                         engine::RectTransform::Of(panel);
+                                         toast._txtMain = &panel.AddComponent<engine::Text>();
+                                     }});
+    Register<FactoryPrefab>(FactoryPrefab::ResourcePath(), [this](FactoryPrefab& f) {
+        f._uiNotificationText = assets().LoadTemplate("UI/Toast");
+    });
+}
 
 }  // namespace Game::testing

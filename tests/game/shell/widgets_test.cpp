@@ -21,20 +21,7 @@ protected:
         engine.scenes().Register("one", [](engine::Scene&) {});
         engine.scenes().Register("two", [](engine::Scene&) {});
         engine.scenes().LoadSceneNow(0);
-        assets().RegisterTemplate(
-            "UI/Toast",
-            engine::Template{"Toast", [](engine::GameObject& root) {
-                                 engine::RectTransform::Of(root)._sizeDelta = {1920, 1080};
-                                 root.AddComponent<engine::CanvasGroup>();
-                                 auto& toast = root.AddComponent<UINotificationText>();
-                                 engine::GameObject& panel =
-                                     root.world().CreateObject("Panel", &root.transform());
-                                 engine::RectTransform::Of(panel);
-                                 toast._txtMain = &panel.AddComponent<engine::Text>();
-                             }});
-        Register<FactoryPrefab>(FactoryPrefab::ResourcePath(), [this](FactoryPrefab& f) {
-            f._uiNotificationText = assets().LoadTemplate("UI/Toast");
-        });
+        RegisterToast();
     }
     // Frames of 1/60 s: real time passes also while the game's time stands still.
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
