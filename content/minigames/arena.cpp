@@ -1,9 +1,19 @@
 #include "content/minigames/arena.h"
 
-#include "engine/render/camera.h"
+#include <memory>
+
+#include "content/characters/contestant_skins.h"
+#include "content/characters/player_template.h"
+#include "content/shell/shell_views.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
+#include "game/characters/character.h"
+#include "game/characters/character_renderer.h"
+#include "game/characters/player.h"
+#include "game/shell/config/character_skin_config.h"
+#include "game/shell/config/factory_character.h"
 
 namespace content {
 
@@ -29,21 +39,49 @@ void LightTheSky(const ArenaLook& look) {
     sun._intensity = 0.75f;
 }
 
+// Until the shop has given the player a skin, the player wears the first contestant skin.
+void DressPlayer(Game::Player& player) {
+    if (Game::FactoryCharacter::GetSkinCurrent()) return;
+    static Game::CharacterSkinConfig s_first;
+    s_first._model = SkinModelPath(ContestantSkins().front().name);
+    if (Game::Character* c = player.character())
+        if (auto* renderer = c->rendererComp()) renderer->LoadSkin(s_first);
+}
+
 }  // namespace
+
+std::vector<const Game::CharacterSkinConfig*> ContestantLooks() {
+    static const auto s_looks = [] {
+        std::vector<std::unique_ptr<Game::CharacterSkinConfig>> looks;
+        for (const SkinDesign& design : ContestantSkins()) {
+            looks.push_back(std::make_unique<Game::CharacterSkinConfig>());
+            looks.back()->_model = SkinModelPath(design.name);
+        }
+        return looks;
+    }();
+    std::vector<const Game::CharacterSkinConfig*> out;
+    for (const auto& look : s_looks) out.push_back(look.get());
+    return out;
+}
 
 Arena BuildArena(const ArenaSpec& spec, Game::MiniGameMaster& master) {
     LightTheSky(spec.look);
     master._viewGUI = spec.hud;
+    master._viewResultWin = kResultWinView;
+    master._viewResultLose = kResultReviveView;
     master._boosterType = spec.booster;
+
     Arena arena;
-    ObjectBuilder camera = Build("Main Camera").Tag("MainCamera");
-    const Quat facing = Euler(Vec3(0, spec.playerYaw, 0));
-    camera.At(spec.playerStart + facing * Vec3(0, 7, -10));
-    camera.transform().LookAt(spec.playerStart + facing * Vec3(0, 1.5f, 8));
-    Camera& lens = camera.Add<Camera>();
-    lens._fieldOfView = 50;
-    lens._farClip = 250;
-    arena.camera = &camera.object();
+    const Template* t = Assets::Current().LoadTemplate(kPlayerTemplate);
+    if (!t) return arena;
+    GameObject& root = Instantiate(*t);
+    arena.player = root.GetComponent<Game::Player>();
+    arena.character = root.GetComponentInChildren<Game::Character>();
+    if (arena.character)
+        arena.character->transform().SetPositionAndRotation(spec.playerStart,
+                                                            Euler(Vec3(0, spec.playerYaw, 0)));
+    if (arena.player) DressPlayer(*arena.player);
+    master._player = arena.player;
     return arena;
 }
 

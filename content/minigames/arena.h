@@ -1,10 +1,11 @@
 // What every mini-game arena has besides its own set: the sun, the sky and its fog, the player's
-// contestant with its cameras and controls, the HUD view, the start booster and the result
-// screens. A scene's file calls BuildArena once and is then about its own set.
+// contestant with its cameras and on-screen controls, the game's HUD view, the start booster and
+// the shell's result screens. A scene's file calls BuildArena once and is then about its own set.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/palette.h"
 #include "engine/core/maths.h"
@@ -13,6 +14,11 @@
 namespace engine {
 class GameObject;
 }
+namespace Game {
+class Character;
+class CharacterSkinConfig;
+class Player;
+}  // namespace Game
 
 namespace content {
 
@@ -33,10 +39,15 @@ struct ArenaSpec {
 };
 
 struct Arena {
-    engine::GameObject* camera = nullptr;  // the main camera
+    Game::Player* player = nullptr;
+    Game::Character* character = nullptr;  // the player's character node
 };
 
-// Lights the scene, places the camera and fills in the master's views and booster.
+// The contestant skins for NPCs to wear.
+std::vector<const Game::CharacterSkinConfig*> ContestantLooks();
+
+// Lights the scene, brings in the player at its start and fills in the master's views, player and
+// booster.
 Arena BuildArena(const ArenaSpec& spec, Game::MiniGameMaster& master);
 
 }  // namespace content

@@ -2,6 +2,9 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "framework/views/view_container.h"
+#include "game/minigames/pattern/mini_game_master.h"
 
 namespace play {
 
@@ -83,6 +86,22 @@ std::vector<std::string> PlayableScenes(engine::Engine&) {
     return names;
 }
 
-Outcome ReadOutcome(engine::Engine&) { return Outcome::None; }
+Outcome ReadOutcome(engine::Engine& engine) {
+    engine::World& world = engine.world();
+    // The shell's result screens, by the names of their views.
+    if (DIderazodu::ViewContainer::HasInstance())
+        for (const auto& view : DIderazodu::ViewContainer::Instance()->views()) {
+            if (!view) continue;
+            const std::string& name = view->gameObject().name();
+            if (name == "Result Win") return Outcome::Win;
+            if (name == "Result Revive" || name == "Result Lose") return Outcome::Lose;
+        }
+    // Without them in the catalogue, a round ends when its master settles it.
+    for (const Game::MiniGameMaster* master : world.FindObjectsOfType<Game::MiniGameMaster>()) {
+        if (master->outcome() == Game::RoundOutcome::Win) return Outcome::Win;
+        if (master->outcome() == Game::RoundOutcome::Lose) return Outcome::Lose;
+    }
+    return Outcome::None;
+}
 
 }  // namespace play

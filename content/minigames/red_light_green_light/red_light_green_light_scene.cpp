@@ -4,20 +4,34 @@
 #include <string>
 
 #include "content/characters/contestant_skins.h"
+#include "content/characters/effects.h"
+#include "content/characters/guard_model.h"
+#include "content/characters/npc_template.h"
 #include "content/minigames/arena.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_hud.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_set.h"
 #include "content/minigames/red_light_green_light/rlgl_sounds.h"
 #include "content/minigames/set_kit.h"
 #include "content/palette.h"
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "framework/audio/audio_config.h"
+#include "game/characters/ai_guar.h"
+#include "game/characters/ai_waypoint.h"
+#include "game/characters/ai_waypoint_manager.h"
+#include "game/characters/character.h"
+#include "game/minigames/red_light_green_light/red_light_green_light_gameplay.h"
+#include "game/minigames/red_light_green_light/red_light_green_light_master.h"
+#include "game/minigames/red_light_green_light/rlgl_ai_manager.h"
 #include "game/minigames/red_light_green_light/rlgl_girl.h"
+#include "game/minigames/red_light_green_light/rlgl_player.h"
 #include "game/minigames/red_light_green_light/start_barrier.h"
 #include "game/shell/config/config_asset.h"
+#include "game/shell/config/factory_audio.h"
 
 namespace content {
 
@@ -117,7 +131,7 @@ MeshData Bumpers() {
 }
 
 void BuildFence() {
-    set::Show("Bumpers", Bumpers());
+    set::Show("Bumpers", Bumpers())._castShadows = false;  // low and at the edge: not worth a pass
     const float length = kFront - kBack + 2;
     const float mid = (kBack + kFront) * 0.5f;
     for (float side : {-1.0f, 1.0f})
@@ -185,7 +199,7 @@ void BuildLines() {
 // The giant wooden peg doll: a skirt and body turned on a lathe, a round head with pigtails and a
 // bow. She faces the tree; her head turns about to watch the field.
 GameObject& BuildDoll() {
-    ObjectBuilder doll = Build("Doll").At(Vec3(0, 0, kDollZ)).Scaled(2.0f);
+    ObjectBuilder doll = Build("Doll").At(Vec3(0, 0, kDollZ)).Scaled(2.2f);
     MeshData body;
     body.Append(kit::Cylinder(3.2f, 0.6f, pal::Of(pal::kCobalt), 32), Pose(Vec3(0, 0.3f, 0)));
     body.Append(kit::Torus(3.2f, 0.12f, pal::Of(pal::kSunflower), 32, 6), Pose(Vec3(0, 0.6f, 0)));
@@ -275,8 +289,8 @@ void BuildStands() {
     const uint32_t shirts[] = {pal::kTomato, pal::kSunflower, pal::kLime, pal::kCobalt};
     std::vector<std::shared_ptr<Mesh>> fans;
     for (uint32_t c : shirts) {
-        MeshData m = kit::Capsule(0.3f, 0.95f, pal::Of(c), 8, 2);
-        m.Append(kit::Sphere(0.28f, pal::Tint(pal::kCream, -0.05f), 8, 5), Pose(Vec3(0, 0.75f, 0)));
+        MeshData m = kit::Capsule(0.3f, 0.95f, pal::Of(c), 6, 1);
+        m.Append(kit::Sphere(0.28f, pal::Tint(pal::kCream, -0.05f), 7, 4), Pose(Vec3(0, 0.75f, 0)));
         fans.push_back(Mesh::Make(std::move(m), "Fan"));
     }
     Random random(13);
@@ -332,11 +346,73 @@ void BuildClouds() {
         const Vec3 c(random.Range(-60.0f, 60.0f), random.Range(22.0f, 32.0f),
                      random.Range(60.0f, 120.0f));
         for (int k = 0; k < 4; ++k)
-            clouds.Append(kit::Sphere(1, pal::Of(pal::kCream), 10, 6),
+            clouds.Append(kit::Sphere(1, pal::Of(pal::kCream), 8, 5),
                           Pose(c + Vec3(k * 2.6f - 3.9f, (k % 2) * 0.9f, 0), Vec3(0),
                                Vec3(2.6f + (k % 2), 1.8f + (k % 2) * 0.7f, 2)));
     }
     set::Show("Clouds", std::move(clouds))._castShadows = false;
+}
+
+Transform* FindNamed(Transform& root, std::string_view name) {
+    if (root.gameObject().name() == name) return &root;
+    for (Transform* child : root.children())
+        if (Transform* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+// One tin-soldier guard with its rifle, shot line, hit effect and rifle sound, facing `yaw`.
+engine::Ref<Game::AI_Guar> BuildGuard(Vec3 at, float yaw) {
+    ObjectBuilder guard = Build("Guard").At(at).Rotated(Vec3(0, yaw, 0));
+    Assets& assets = Assets::Current();
+    GameObject* model = nullptr;
+    if (const Template* t = assets.LoadTemplate(kGuardRifleModel))
+        model = &Instantiate(*t, &guard.transform());
+    GameObject* line = nullptr;
+    if (const Template* t = assets.LoadTemplate(kShotLine)) line = &Instantiate(*t);
+    auto& ai = guard.Add<Game::AI_Guar>();
+    ai._goCharacter = model;
+    if (model)
+        if (Transform* muzzle = FindNamed(model->transform(), kMuzzleName))
+            ai.shootingPos = {muzzle};
+    if (line) ai.line = line->GetComponent<LineRenderer>();
+    ai.shotBlood = assets.LoadTemplate(kPaintBurstEffect);
+    if (auto* gun = Game::FactoryAudio::sfxGun()) ai._shootSfx = {gun};
+    return &ai;
+}
+
+// Two guards by the doll watch the whole field, and one more at each side halfway down, on a
+// box beyond the fence.
+std::vector<engine::Ref<Game::AI_Guar>> PlaceGuards() {
+    std::vector<engine::Ref<Game::AI_Guar>> guards;
+    for (float side : {-1.0f, 1.0f})
+        guards.push_back(BuildGuard(Vec3(side * 9, 0, kFront - 3), 180));
+    MeshData boxes;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 at(side * (kHalfWidth + 2.4f), 0, 34);
+        boxes.Append(kit::BevelledBox(Vec3(2, 1, 2), 0.15f, pal::Of(pal::kCobalt), 1),
+                     Pose(at + Vec3(0, 0.5f, 0)));
+        guards.push_back(BuildGuard(at + Vec3(0, 1, 0), side > 0 ? -90.0f : 90.0f));
+    }
+    set::Show("Guard Boxes", std::move(boxes));
+    return guards;
+}
+
+// Two rectangles beyond the goal, each the other's successor, where finished contestants roam.
+void PlaceWaypoints() {
+    ObjectBuilder manager = Build("Waypoints");
+    manager.Add<Game::AIWaypointManager>();
+    Game::AIWaypoint* sides[2] = {};
+    int i = 0;
+    for (float side : {-1.0f, 1.0f}) {
+        auto& w = manager.Child("Waypoint")
+                      .At(Vec3(side * kHalfWidth * 0.5f, 0, (kGoalZ + kFront) * 0.5f + 1))
+                      .Add<Game::AIWaypoint>();
+        w._x = kHalfWidth - 2;
+        w._z = kFront - kGoalZ - 5;
+        sides[i++] = &w;
+    }
+    sides[0]->SetNext({sides[1]});
+    sides[1]->SetNext({sides[0]});
 }
 
 void RegisterSound(Assets& assets, const std::string& name,
@@ -369,7 +445,38 @@ void BuildRedLightGreenLightScene(Scene&) {
     BuildStands();
     BuildBunting();
     BuildClouds();
-    (void)barrier;
+    const auto guards = PlaceGuards();
+    PlaceWaypoints();
+
+    ObjectBuilder game = Build("RedLightGreenLight");
+    auto& master = game.Add<Game::RedLightGreenLight_Master>();
+    auto& gameplay = game.Add<Game::RedLightGreenLight_Gameplay>();
+    gameplay._prepareTime = 3;
+    gameplay._gameTime = 50;
+    gameplay._startLight = barrier.GetComponent<BoxCollider>();
+    gameplay._green = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/RLGL/Green");
+    gameplay._red = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/RLGL/Red");
+    gameplay._bgm = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/RLGL/Music");
+    auto& npcs = game.Add<Game::RLGL_AI_Manager>();
+    npcs._prefab = Assets::Current().LoadTemplate(kNpcTemplate);
+    npcs._count = kContestants;
+    npcs._randomPositionRadius = kSpawnRadius;
+    npcs._skins = ContestantLooks();
+
+    ArenaSpec spec;
+    spec.hud = kRedLightGreenLightHud;
+    spec.booster = Game::BoosterType::Speed;
+    spec.playerStart = Vec3(0, 0, -3);
+    spec.look.sky = pal::kSky;
+    spec.look.ground = pal::kLime;
+    spec.look.fogStart = 80;
+    spec.look.fogEnd = 240;
+    const Arena arena = BuildArena(spec, master);
+    if (!arena.character) return;
+    auto& rules = arena.character->gameObject().AddComponent<Game::RLGL_Player>();
+    rules.gameplay = &gameplay;
+    rules.aI_Guars = guards;
+    gameplay._player = &rules;
 }
 
 }  // namespace content

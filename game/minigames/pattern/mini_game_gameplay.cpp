@@ -4,6 +4,7 @@
 #include "framework/audio/audio_manager.h"
 #include "game/characters/character.h"
 #include "game/characters/character_events.h"
+#include "game/characters/player.h"
 #include "game/minigames/pattern/countdowns.h"
 #include "game/shell/audio/bgm_helper.h"
 #include "game/shell/config/factory_audio.h"
@@ -109,6 +110,8 @@ void MiniGameGameplay::PlayLoseMusic() {
     if (auto* sound = FactoryAudio::sfxLoseMinigame()) BGMHelper::Play(*sound);
 }
 
-void MiniGameGameplay::PlayerWin() {}
+void MiniGameGameplay::PlayerWin() {
+    if (Player* player = master().player()) player->PlayerWin();
+}
 
 }  // namespace Game

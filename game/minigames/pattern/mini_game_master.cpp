@@ -5,12 +5,16 @@
 #include "engine/async/scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/views/view_container.h"
+#include "game/characters/character.h"
+#include "game/characters/player.h"
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/startup/internet_check.h"
 #include "sdk/remote_config.h"
 
 namespace Game {
+
+Player* MiniGameMaster::player() const { return _player.Get(); }
 
 void MiniGameMaster::Start() {
     if (!InternetCheck::InternetConnected()) {
@@ -50,6 +54,7 @@ engine::Task<> MiniGameMaster::SpawnResultView() {
 engine::Task<> MiniGameMaster::Lose() {
     engine::Ref<MiniGameMaster> self(this);
     CloseGUI();
+    if (Player* p = Player::Instance(); p && p->character()) p->character()->SetEnabled(false);
     co_await engine::Seconds(kResultDelay);
     if (!self) co_return;
     co_await DIderazodu::ViewHelper::PushAsync(_viewResultLose);

@@ -19,6 +19,8 @@
 
 namespace Game {
 
+class Player;
+
 class MiniGameMaster : public DIderazodu::MonoCached {
 public:
     static constexpr float kResultDelay = 1;  // seconds of game time before a result screen
@@ -26,7 +28,10 @@ public:
     std::string _viewGUI;                          // the game's HUD view
     std::string _viewResultWin;                    // the shell's win screen
     std::string _viewResultLose;                   // the shell's lose (revive) screen
+    engine::Ref<Player> _player;                   // the player's contestant in the scene
     BoosterType _boosterType = BoosterType::Null;  // offered before the round; Null offers none
+
+    Player* player() const;
 
     MiniGameGUI* gui() const { return _gui.Get(); }
     RoundOutcome outcome() const { return m_result.outcome(); }
