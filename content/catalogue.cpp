@@ -6,17 +6,26 @@
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
+#include "content/shell/home_scene.h"
+#include "content/shell/lobby_scene.h"
 #include "content/shell/mini_games.h"
+#include "content/shell/settings_panel.h"
+#include "content/shell/shell_views.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
+#include "game/shell/startup/game_init.h"
 
 namespace content {
 
 void RegisterCatalogue(engine::Engine& engine) {
     engine.scenes().Register("Startup", BuildStartupScene);
+    engine.scenes().Register("Home", BuildHomeScene);
+    engine.scenes().Register("Lobby", BuildLobby);
+    Game::RegisterLoadHooks(engine.scenes());
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
     RegisterNpcTemplate(engine.assets());
@@ -25,10 +34,14 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
+    RegisterSkinConfigs(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
+    RegisterShellViews(engine.assets());
+    RegisterHomeTemplates(engine.assets());
+    RegisterSettings(engine.assets());
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/palette.h"
 #include "content/shell/logo.h"
+#include "content/shell/shell_views.h"
 #include "content/shell/ui_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
+#include "game/shell/startup/splash_scene.h"
 
 namespace content {
 
@@ -119,6 +121,8 @@ void BuildStartupScene(Scene&) {
             c._farClip = 150;
         });
     BuildTitleScreen();
+    Build("Splash").With<Tavrin::SplashScene>(
+        [](Tavrin::SplashScene& s) { s._internetView = kNoInternetView; });
 }
 
 }  // namespace content

@@ -7,7 +7,7 @@
 namespace Game {
 class MainManager;
 class Shop;
-}
+}  // namespace Game
 
 namespace content {
 

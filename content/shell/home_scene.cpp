@@ -29,8 +29,7 @@ constexpr Vec3 kFigureSpot{0, 0.62f, 0};  // on top of the podium
 // The show's set: a felt floor, a podium under a marquee of bulbs, curtains and bunting behind.
 void BuildHomeSet() {
     stage::LightTheSet(pal::kGrape, pal::kSky, 30, 90);
-    stage::Prop("Floor", stage::FeltFloor(16, 2, pal::kGrape, pal::kSky), Vec3(0), nullptr,
-                false);
+    stage::Prop("Floor", stage::FeltFloor(16, 2, pal::kGrape, pal::kSky), Vec3(0), nullptr, false);
     stage::Prop("Podium", stage::Podium(1.5f, pal::kCobalt, pal::kSunflower), Vec3(0));
     stage::Prop("Curtain", stage::Curtain(26, 7, pal::kTomato, pal::kTangerine), Vec3(0, 0, 7),
                 nullptr, false);
@@ -43,9 +42,13 @@ void BuildHomeSet() {
     stage::Prop("Bunting", std::move(bunting), Vec3(0), nullptr, false);
     // Toy blocks piled at the podium's sides, so that the stage is dressed.
     MeshData blocks;
-    const uint32_t colours[] = {pal::kLime, pal::kTangerine, pal::kSky, pal::kGrape, pal::kSunflower};
-    const Vec3 places[] = {{-3.4f, 0.4f, 1.2f}, {-2.6f, 0.4f, 2.2f}, {-3.0f, 1.2f, 1.7f},
-                           {3.3f, 0.4f, 1.5f},  {2.5f, 0.4f, 2.6f}};
+    const uint32_t colours[] = {pal::kLime, pal::kTangerine, pal::kSky, pal::kGrape,
+                                pal::kSunflower};
+    const Vec3 places[] = {{-3.4f, 0.4f, 1.2f},
+                           {-2.6f, 0.4f, 2.2f},
+                           {-3.0f, 1.2f, 1.7f},
+                           {3.3f, 0.4f, 1.5f},
+                           {2.5f, 0.4f, 2.6f}};
     for (int i = 0; i < 5; ++i)
         blocks.Append(kit::BevelledBox(Vec3(0.8f), 0.12f, pal::Of(colours[i])),
                       Trs(places[i], Euler(0, 15.0f * static_cast<float>(i), 0), Vec3(1)));
@@ -54,10 +57,10 @@ void BuildHomeSet() {
     Build("Figure").At(kFigureSpot).Rotated(Vec3(0, 180, 0)).With<Game::SkinShowcase>();
     Build("Main Camera")
         .Tag("MainCamera")
-        .At(Vec3(2.1f, 1.7f, -6.2f))
-        .Rotated(Vec3(6, 0, 0))
+        .At(Vec3(3.1f, 2.3f, -9.0f))
+        .Rotated(Vec3(8, 0, 0))
         .With<Camera>([](Camera& c) {
-            c._fieldOfView = 38;
+            c._fieldOfView = 36;
             c._farClip = 120;
         });
 }
@@ -87,10 +90,12 @@ void BuildHomeScreen() {
     RectTransform& free =
         ui::Place(ui::Node(column, "Free Play"), {0.5f, 0.5f}, {0, -125}, {500, 120});
     ui::ChunkyButton freeButton = ui::Button(free, pal::kCobalt, ui::icon::kGames, "FREE PLAY", 52);
-    RectTransform& skins = ui::Place(ui::Node(column, "Skins"), {0.5f, 0.5f}, {-130, -270}, {240, 110});
+    RectTransform& skins =
+        ui::Place(ui::Node(column, "Skins"), {0.5f, 0.5f}, {-130, -270}, {240, 110});
     ui::ChunkyButton skinsButton = ui::Button(skins, pal::kGrape, ui::icon::kFace, "SKINS", 44);
     manager.ShopBtn = &skins.gameObject();
-    RectTransform& rate = ui::Place(ui::Node(column, "Rate"), {0.5f, 0.5f}, {130, -270}, {240, 110});
+    RectTransform& rate =
+        ui::Place(ui::Node(column, "Rate"), {0.5f, 0.5f}, {130, -270}, {240, 110});
     ui::ChunkyButton rateButton = ui::Button(rate, pal::kLime, ui::icon::kStar, "RATE", 44);
 
     // The panels that the actions open; the role panel opens from a season.

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
 #include "game/shell/lobby/lobby.h"
+#include "game/shell/ui/announcement.h"
 
 namespace content {
 
@@ -22,16 +23,17 @@ namespace {
 
 using namespace engine;
 namespace pal = palette;
+using Game::Lobby;
 
 constexpr Vec3 kPig{0, 0, 6};
 constexpr Vec3 kGate{9, 0, 9};
 constexpr int kStands = 3;
 constexpr int kRows = 4;
-constexpr int kSeats = 10;  // a row; 120 avatars in all
+constexpr int kSeats = 10;     // a row; 120 avatars in all
 constexpr float kSeat = 1.1f;  // metres between two seats
 constexpr float kStep = 0.9f;  // metres up and back for each row
 
-const uint32_t kAvatarColours[] = {pal::kTomato, pal::kSunflower, pal::kSky,      pal::kLime,
+const uint32_t kAvatarColours[] = {pal::kTomato, pal::kSunflower, pal::kSky,   pal::kLime,
                                    pal::kGrape,  pal::kTangerine, pal::kCobalt};
 
 // A tiered stand, its rows facing the arena's middle.
@@ -47,21 +49,23 @@ MeshData StandMesh(uint32_t colour) {
 
 // The avatars of one stand: a card a seat, each with a face and a number, on a world canvas.
 void StandAvatars(Lobby& lobby, Transform& stand, int standIndex) {
-    auto canvasObject = Build(stand).Child("Avatars");
+    auto canvasObject = Build(stand.gameObject()).Child("Avatars");
     auto& canvas = canvasObject.Add<Canvas>();
     canvas._renderMode = RenderMode::WorldSpace;
     RectTransform& area = RectTransform::Of(canvasObject);
     area._sizeDelta = {kSeats * kSeat * 100, kRows * 200.0f};
+    area._pivot = {0.5f, 0};  // the canvas's origin is the stand's foot
     canvasObject.Scaled(0.01f);
     for (int row = 0; row < kRows; ++row)
         for (int seat = 0; seat < kSeats; ++seat) {
             const int n = (standIndex * kRows + row) * kSeats + seat;
-            // Each card stands on its row, leaning back a little.
+            // Each card stands on its row: the rectangle places it across and up, the depth
+            // back along the stand.
             auto card = Build(canvasObject.object()).Child("Avatar");
-            card.At(Vec3((seat - (kSeats - 1) * 0.5f) * kSeat * 100,
-                         (0.5f + row * kStep) * 100 + 55, -row * kStep * 100 - 30));
-            RectTransform& r = ui::Place(RectTransform::Of(card), {0.5f, 0}, {0, 0}, {90, 110});
-            (void)r;
+            card.At(Vec3(0, 0, row * kStep * 100));
+            ui::Place(RectTransform::Of(card), {0.5f, 0}, {0.5f, 0},
+                      {(seat - (kSeats - 1) * 0.5f) * kSeat * 100, (0.5f + row * kStep) * 100},
+                      {90, 110});
             auto& avatar = card.Add<Game::Lobby_Avatar>();
             RectTransform& body = ui::Fill(ui::Node(card, "Body"));
             const uint32_t colour = kAvatarColours[(n * 5 + row) % 7];
@@ -102,15 +106,18 @@ void BuildPiggyBank(Lobby& lobby) {
         body.Append(kit::Sphere(0.1f, pal::Tint(pal::kTomato, -0.3f), 8, 6),
                     Trs(Vec3(x, 1.9f, 2.0f), kIdentity, Vec3(1)));
     for (float x : {-0.7f, 0.7f}) {
-        body.Append(kit::Cone(0.38f, 0.6f, pink, 12), Trs(Vec3(x, 3.2f, 0.5f), Euler(-20, 0, x * 20), Vec3(1)));
+        body.Append(kit::Cone(0.38f, 0.6f, pink, 12),
+                    Trs(Vec3(x, 3.2f, 0.5f), Euler(-20, 0, x * 20), Vec3(1)));
         body.Append(kit::Sphere(0.14f, pal::Of(pal::kInk), 8, 6),
                     Trs(Vec3(x * 0.6f, 2.5f, 1.35f), kIdentity, Vec3(1)));
         for (float z : {-0.8f, 0.8f})
-            body.Append(kit::Cylinder(0.32f, 0.8f, pink, 12), Trs(Vec3(x, 0, z), kIdentity, Vec3(1)));
+            body.Append(kit::Cylinder(0.32f, 0.8f, pink, 12),
+                        Trs(Vec3(x, 0, z), kIdentity, Vec3(1)));
     }
     body.Append(kit::BevelledBox(Vec3(0.9f, 0.12f, 0.18f), 0.04f, pal::Of(pal::kInk)),
                 Trs(Vec3(0, 3.42f, 0), kIdentity, Vec3(1)));
-    body.Append(kit::Torus(0.22f, 0.06f, pink, 16, 6), Trs(Vec3(0, 2.2f, -1.8f), Euler(0, 90, 0), Vec3(1)));
+    body.Append(kit::Torus(0.22f, 0.06f, pink, 16, 6),
+                Trs(Vec3(0, 2.2f, -1.8f), Euler(0, 90, 0), Vec3(1)));
     stage::Prop("Pig", std::move(body), Vec3(0), &pig.transform());
     lobby._pig = &pig.transform();
     lobby._piggyPos = &Build("Piggy Focus").At(kPig + Vec3(0, 2, 0)).transform();
@@ -123,8 +130,8 @@ void BuildPiggyBank(Lobby& lobby) {
     ui::Rounded(area, pal::Of(pal::kInk, 0.8f), 60);
     ui::Label(ui::Place(ui::Node(area, "Coin"), {0, 0.5f}, {70, 0}, {100, 100}),
               ui::Glyph(ui::icon::kCoin), 92, pal::Of(pal::kSunflower));
-    lobby._textCoin =
-        &ui::Label(ui::Fill(ui::Node(area, "Amount"), {130, 20, 0, 0}), "0", 84, pal::Of(pal::kSunflower));
+    lobby._textCoin = &ui::Label(ui::Fill(ui::Node(area, "Amount"), {130, 20, 0, 0}), "0", 84,
+                                 pal::Of(pal::kSunflower));
     sign.Rotated(Vec3(0, 180, 0));
 
     // Shards that fly when it breaks.
@@ -133,7 +140,8 @@ void BuildPiggyBank(Lobby& lobby) {
         const Vec3 at = kPig + Vec3(std::cos(glm::radians(a)) * 0.9f, 1.2f + (i % 3) * 0.6f,
                                     std::sin(glm::radians(a)) * 0.9f);
         auto shard = Build("Shard").At(at).Rotated(Vec3(a, a * 2, 0));
-        stage::Prop("Piece", kit::BevelledBox(Vec3(0.7f, 0.5f, 0.4f), 0.1f, pink), Vec3(0), &shard.transform());
+        stage::Prop("Piece", kit::BevelledBox(Vec3(0.7f, 0.5f, 0.4f), 0.1f, pink), Vec3(0),
+                    &shard.transform());
         shard.With<BoxCollider>([](BoxCollider& c) { c._size = Vec3(0.7f, 0.5f, 0.4f); });
         shard.With<Rigidbody>([](Rigidbody& b) { b._mass = 0.5f; });
         shard.Active(false);
@@ -143,8 +151,9 @@ void BuildPiggyBank(Lobby& lobby) {
     auto heap = Build("Coins").At(kPig + Vec3(2.4f, 0, -1));
     MeshData coins;
     for (int i = 0; i < 14; ++i)
-        coins.Append(kit::Cylinder(0.3f, 0.08f, pal::Of(pal::kSunflower), 16),
-                     Trs(Vec3((i % 4) * 0.35f - 0.5f, (i / 4) * 0.09f, (i % 3) * 0.3f), kIdentity, Vec3(1)));
+        coins.Append(
+            kit::Cylinder(0.3f, 0.08f, pal::Of(pal::kSunflower), 16),
+            Trs(Vec3((i % 4) * 0.35f - 0.5f, (i / 4) * 0.09f, (i % 3) * 0.3f), kIdentity, Vec3(1)));
     stage::Prop("Heap", std::move(coins), Vec3(0), &heap.transform());
     heap.Active(false);
     lobby.coin = &heap.object();
@@ -153,9 +162,10 @@ void BuildPiggyBank(Lobby& lobby) {
     for (int i = 0; i < 40; ++i) {
         const float a = static_cast<float>(i) * 137.5f;
         const float r = 0.4f + 0.08f * static_cast<float>(i);
-        shower.Append(kit::Cylinder(0.26f, 0.07f, pal::Of(pal::kSunflower), 12),
-                      Trs(Vec3(std::cos(glm::radians(a)) * r, 0.04f * (i % 5), std::sin(glm::radians(a)) * r),
-                          Euler(static_cast<float>(i % 7) * 9, a, 0), Vec3(1)));
+        shower.Append(
+            kit::Cylinder(0.26f, 0.07f, pal::Of(pal::kSunflower), 12),
+            Trs(Vec3(std::cos(glm::radians(a)) * r, 0.04f * (i % 5), std::sin(glm::radians(a)) * r),
+                Euler(static_cast<float>(i % 7) * 9, a, 0), Vec3(1)));
     }
     stage::Prop("Shower", std::move(shower), Vec3(0), &burst.transform());
     burst.Active(false);
@@ -200,9 +210,8 @@ void BuildLobbySet(Lobby& lobby) {
     MeshData ring = kit::Cylinder(12, 0.06f, pal::Tint(pal::kSky, 0.2f), 64);
     ring.Append(kit::Cylinder(11.6f, 0.08f, pal::Tint(pal::kSky, 0.45f), 64));
     stage::Prop("Arena", std::move(ring), Vec3(0), nullptr, false);
-    stage::Prop("Bunting",
-                stage::Bunting(Vec3(-12, 6, 12), Vec3(12, 6, 12), 1.5f, 26), Vec3(0), nullptr,
-                false);
+    stage::Prop("Bunting", stage::Bunting(Vec3(-12, 6, 12), Vec3(12, 6, 12), 1.5f, 26), Vec3(0),
+                nullptr, false);
     BuildStands(lobby);
     BuildPiggyBank(lobby);
     BuildGate(lobby);
@@ -227,8 +236,7 @@ void BuildLobbyScreen() {
 
 }  // namespace
 
-void BuildLobbyScene(Scene&, std::shared_ptr<Game::LobbyCast> cast,
-                     const Template* contestant) {
+void BuildLobbyScene(Scene&, std::shared_ptr<Game::LobbyCast> cast, const Template* contestant) {
     auto root = Build("Lobby");
     auto& lobby = root.Add<Game::Lobby>();
     lobby._cast = std::move(cast);
@@ -238,5 +246,7 @@ void BuildLobbyScene(Scene&, std::shared_ptr<Game::LobbyCast> cast,
     BuildLobbySet(lobby);
     BuildLobbyScreen();
 }
+
+void BuildLobby(Scene& scene) { BuildLobbyScene(scene, nullptr, nullptr); }
 
 }  // namespace content

@@ -14,6 +14,9 @@ class Scene;
 
 namespace content {
 
+// The shipped lobby, with the characters kit's player and contestants.
+void BuildLobby(engine::Scene& scene);
+
 // cast and contestant may be empty: the lobby then has no walking contestants.
 void BuildLobbyScene(engine::Scene& scene, std::shared_ptr<Game::LobbyCast> cast,
                      const engine::Template* contestant);

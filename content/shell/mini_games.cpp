@@ -5,7 +5,11 @@
 
 #include <array>
 
+#include "content/shell/ad_break.h"
+#include "content/shell/boosters.h"
+#include "content/shell/character_config.h"
 #include "content/shell/shell_sounds.h"
+#include "content/shell/shell_views.h"
 #include "content/shell/toast.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/frame_loop.h"
@@ -118,6 +122,10 @@ void RegisterFactories(engine::Engine& engine) {
     assets.RegisterAsset<Game::FactoryPrefab>(Game::FactoryPrefab::ResourcePath(), [all] {
         auto f = std::make_unique<Game::FactoryPrefab>();
         f->_uiNotificationText = all->LoadTemplate(kToastTemplate);
+        f->_networkView = kNoInternetView;
+        f->_ratingView = kRatingView;
+        f->_booster = kBoosterOfferView;
+        f->_adsBreakPopup = kAdBreakView;
         return f;
     });
 }
@@ -147,6 +155,9 @@ void RegisterShellConfig(engine::Engine& engine) {
     RegisterFactories(engine);
     RegisterToast(engine.assets());
     RegisterShellSounds(engine.assets());
+    RegisterBoosters(engine.assets());
+    RegisterAdBreak(engine.assets());
+    RegisterCharacterConfig(engine);
 }
 
 }  // namespace content::shell

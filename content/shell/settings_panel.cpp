@@ -20,13 +20,15 @@ constexpr float kWidth = 620;
 // One switch: an icon and a name on the left, an on and an off pill on the right.
 void Toggle(RectTransform& body, const char* name, char32_t glyph, Game::SettingsToggle::Type type,
             float y) {
-    RectTransform& row = ui::Place(ui::Node(body, name), {0.5f, 1}, {0, y}, {kWidth - 80, kRowHeight});
+    RectTransform& row =
+        ui::Place(ui::Node(body, name), {0.5f, 1}, {0, y}, {kWidth - 80, kRowHeight});
     ui::Rounded(row, pal::Tint(pal::kSky, 0.55f), 30);
     ui::Label(ui::Place(ui::Node(row, "Icon"), {0, 0.5f}, {60, 0}, {70, 70}), ui::Glyph(glyph), 52,
               pal::Of(pal::kCobalt), false);
     ui::Label(ui::Place(ui::Node(row, "Name"), {0, 0.5f}, {0, 0.5f}, {110, 0}, {260, 70}), name, 40,
               pal::Of(pal::kInk), false, engine::TextAlign::Left);
-    RectTransform& sw = ui::Place(ui::Node(row, "Switch"), {1, 0.5f}, {1, 0.5f}, {-14, 0}, {170, 72});
+    RectTransform& sw =
+        ui::Place(ui::Node(row, "Switch"), {1, 0.5f}, {1, 0.5f}, {-14, 0}, {170, 72});
     ui::Button(sw, pal::kGrape, 0, "", 36);
     RectTransform& on = ui::Fill(ui::Node(sw, "On"), {0, 0, 0, 12});
     ui::Rounded(on, pal::Of(pal::kLime), 30);
@@ -43,8 +45,8 @@ void Toggle(RectTransform& body, const char* name, char32_t glyph, Game::Setting
 }  // namespace
 
 void BuildSettings(RectTransform& safeArea) {
-    RectTransform& gear = ui::Place(ui::Node(safeArea, "Settings Button"), {1, 1}, {1, 1},
-                                    {-36, -32}, {110, 110});
+    RectTransform& gear =
+        ui::Place(ui::Node(safeArea, "Settings Button"), {1, 1}, {1, 1}, {-36, -32}, {110, 110});
     engine::Button& open = *ui::RoundButton(gear, pal::kGrape, ui::icon::kSettings).button;
 
     ui::Modal modal = ui::MakeModal(safeArea, "Settings", {kWidth, Game::Settings::kSceneHeight},
@@ -63,13 +65,14 @@ void BuildSettings(RectTransform& safeArea) {
 }
 
 void RegisterSettings(engine::Assets& assets) {
-    assets.RegisterTemplate(kSettingsTemplate, engine::Template{"Settings", [](engine::GameObject& root) {
-                                RectTransform::Of(root);
-                                root.AddComponent<engine::Canvas>()._sortOrder = 50;
-                                RectTransform& safe = ui::Node(root, "Safe Area");
-                                safe.gameObject().AddComponent<engine::SafeArea>();
-                                BuildSettings(safe);
-                            }});
+    assets.RegisterTemplate(
+        kSettingsTemplate, engine::Template{"Settings", [](engine::GameObject& root) {
+                                                RectTransform::Of(root);
+                                                root.AddComponent<engine::Canvas>()._sortOrder = 50;
+                                                RectTransform& safe = ui::Node(root, "Safe Area");
+                                                safe.gameObject().AddComponent<engine::SafeArea>();
+                                                BuildSettings(safe);
+                                            }});
 }
 
 }  // namespace content

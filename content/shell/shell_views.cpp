@@ -8,9 +8,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/safe_area.h"
 #include "framework/views/view.h"
+#include "game/shell/lobby/lobby.h"
 #include "game/shell/results/rating_helper.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
+#include "game/shell/ui/announcement.h"
 
 namespace content {
 
@@ -103,8 +105,8 @@ void BuildRating(GameObject& root) {
     auto& rating = root.AddComponent<Game::Rating>();
     rating._btnRateGood = ButtonAt(*v.body, "Rate", {0.5f, 0}, {150, 70}, {330, 110}, pal::kLime,
                                    ui::icon::kThumbUp, "RATE");
-    rating._btnRateBad = ButtonAt(*v.body, "Later", {0.5f, 0}, {-190, 70}, {250, 110},
-                                  pal::kCobalt, ui::icon::kThumbDown, "LATER", 40);
+    rating._btnRateBad = ButtonAt(*v.body, "Later", {0.5f, 0}, {-190, 70}, {250, 110}, pal::kCobalt,
+                                  ui::icon::kThumbDown, "LATER", 40);
 }
 
 // The reward meter: five bands (2x, 4x, 6x, 4x, 2x) from -220 to 220, a pointer that swings over
@@ -116,8 +118,10 @@ void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
         float from, to;
         uint32_t color;
         const char* text;
-    } bands[] = {{-220, -140, pal::kSky, "x2"},   {-140, -50, pal::kLime, "x4"},
-                 {-50, 50, pal::kSunflower, "x6"}, {50, 140, pal::kLime, "x4"},
+    } bands[] = {{-220, -140, pal::kSky, "x2"},
+                 {-140, -50, pal::kLime, "x4"},
+                 {-50, 50, pal::kSunflower, "x6"},
+                 {50, 140, pal::kLime, "x4"},
                  {140, 220, pal::kSky, "x2"}};
     for (const Band& b : bands) {
         RectTransform& r = ui::Place(ui::Node(meter, b.text), {0.5f, 0.5f},
@@ -197,6 +201,49 @@ void BuildResultLose(GameObject& root) {
     lose._btnHome = HomeButton(*v.body, {-230, 92});
 }
 
+// A message line that comes and goes: a dark pill with one line of text. It takes no touch, so
+// the player's controls under it keep working.
+Game::Announcement& MessageLine(RectTransform& parent, const char* name, Vec2 at, Vec2 size,
+                                engine::Color color, float font) {
+    RectTransform& line = ui::Place(ui::Node(parent, name), {0.5f, 1}, at, size);
+    line.gameObject().AddComponent<engine::CanvasGroup>()._blocksRaycasts = false;
+    ui::Rounded(ui::Fill(ui::Node(line, "Shadow"), {-10, -10, -4, -16}), pal::Of(pal::kInk, 0.35f),
+                size.y * 0.5f + 8, true);
+    ui::Rounded(line, color, size.y * 0.5f);
+    auto& a = line.gameObject().AddComponent<Game::Announcement>();
+    engine::Text& text = ui::Label(ui::Fill(ui::Node(line, "Text"), {30, 30, 0, 0}), "", font);
+    text._richText = true;
+    a._txtMain = &text;
+    return a;
+}
+
+// The lobby's view: no panel, only its message lines over the set.
+void BuildLobbyView(GameObject& root) {
+    RectTransform::Of(root).Stretch();
+    root.AddComponent<engine::CanvasGroup>()._blocksRaycasts = false;
+    root.AddComponent<DIderazodu::View>();
+    RectTransform& safe = ui::Node(root, "Safe Area");
+    safe.gameObject().AddComponent<engine::SafeArea>();
+    auto& gui = root.AddComponent<Game::Lobby_GUI>();
+    gui._announcement =
+        &MessageLine(safe, "Announcement", {0, -170}, {1160, 104}, pal::Of(pal::kInk, 0.78f), 48);
+    gui._popupSeason =
+        &MessageLine(safe, "Season", {0, -400}, {1000, 150}, pal::Of(pal::kSunflower), 64);
+    RectTransform& role = ui::Place(ui::Node(safe, "Role"), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    role.gameObject().SetActive(false);
+    gui._role = &role.gameObject();
+}
+
+void BuildSeasonPopup(GameObject& root) {
+    RectTransform::Of(root).Stretch();
+    root.AddComponent<engine::CanvasGroup>()._blocksRaycasts = false;
+    root.AddComponent<DIderazodu::View>();
+    RectTransform& safe = ui::Node(root, "Safe Area");
+    safe.gameObject().AddComponent<engine::SafeArea>();
+    root.AddComponent<Game::Lobby_PopupSeason>()._announcement =
+        &MessageLine(safe, "Season", {0, -400}, {1000, 150}, pal::Of(pal::kSunflower), 64);
+}
+
 }  // namespace
 
 void RegisterShellViews(engine::Assets& assets) {
@@ -206,6 +253,8 @@ void RegisterShellViews(engine::Assets& assets) {
     assets.RegisterTemplate(kResultReviveView,
                             engine::Template{"Result Revive", BuildResultRevive});
     assets.RegisterTemplate(kResultLoseView, engine::Template{"Result Lose", BuildResultLose});
+    assets.RegisterTemplate(kLobbyView, engine::Template{"Lobby View", BuildLobbyView});
+    assets.RegisterTemplate(kSeasonPopupView, engine::Template{"Season Popup", BuildSeasonPopup});
 }
 
 }  // namespace content

@@ -61,8 +61,8 @@ MeshData Podium(float radius, uint32_t body, uint32_t stripe) {
 }
 
 MeshData Bunting(Vec3 a, Vec3 b, float sag, int flags) {
-    const uint32_t colours[] = {pal::kTomato, pal::kSunflower, pal::kSky, pal::kLime, pal::kGrape,
-                                pal::kTangerine};
+    const uint32_t colours[] = {pal::kTomato, pal::kSunflower, pal::kSky,
+                                pal::kLime,   pal::kGrape,     pal::kTangerine};
     MeshData line;
     for (int i = 0; i < flags; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(flags);
@@ -81,8 +81,9 @@ MeshData Curtain(float width, float height, uint32_t a, uint32_t b) {
     const int pleats = static_cast<int>(width / 0.8f);
     for (int i = 0; i < pleats; ++i) {
         const float x = -width / 2 + (static_cast<float>(i) + 0.5f) * width / pleats;
-        curtain.Append(kit::Cylinder(width / pleats * 0.62f, height, i % 2 ? pal::Of(a) : pal::Of(b), 8),
-                       Trs(Vec3(x, 0, 0), kIdentity, Vec3(1, 1, 0.5f)));
+        curtain.Append(
+            kit::Cylinder(width / pleats * 0.62f, height, i % 2 ? pal::Of(a) : pal::Of(b), 8),
+            Trs(Vec3(x, 0, 0), kIdentity, Vec3(1, 1, 0.5f)));
     }
     return curtain;
 }
@@ -92,7 +93,7 @@ MeshData Bulbs(float radius, float y, int count, float arc) {
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
         const float angle = glm::radians(90 + arc * (t - 0.5f));
-        bulbs.Append(kit::Sphere(0.16f, pal::Tint(pal::kSunflower, 0.5f), 8, 6),
+        bulbs.Append(kit::Sphere(0.12f, pal::Tint(pal::kSunflower, 0.6f), 8, 6),
                      Trs(Vec3(std::cos(angle) * radius, y + std::sin(angle) * radius, 0), kIdentity,
                          Vec3(1)));
     }

@@ -177,4 +177,27 @@ RectTransform& Badge(RectTransform& parent, std::string text, uint32_t color, Ve
     return badge;
 }
 
+Card MakeCard(RectTransform& r, uint32_t color, float pictureHeight) {
+    ChunkyButton b = Button(r, color, 0, "", 30);
+    RectTransform& well = Place(Node(*b.face, "Picture"), {0.5f, 1}, {0.5f, 1}, {0, -14},
+                                    {r.size().x - 28, pictureHeight});
+    Rounded(well, pal::Tint(color, 0.55f), 24);
+    auto& picture = Flat(Fill(Node(well, "Image"), {10, 10, 10, 10}), engine::Color(1));
+    picture._preserveAspect = true;
+    picture._color = engine::Color(1, 1, 1, 0);  // shown once a picture is given
+    return {b.button, b.face, &picture};
+}
+
+// A dark cover over a card with a lock and a line.
+engine::GameObject& Cover(RectTransform& r, const char* line) {
+    RectTransform& cover = Fill(Node(r, "Locked"));
+    Rounded(cover, pal::Of(pal::kInk, 0.72f), 36);
+    Label(Place(Node(cover, "Lock"), {0.5f, 0.5f}, {0, 30}, {120, 120}),
+              Glyph(icon::kLock), 96, pal::Of(pal::kSunflower));
+    Label(Place(Node(cover, "Line"), {0.5f, 0.5f}, {0, -60}, {r.size().x, 50}), line,
+              34);
+    cover.gameObject().SetActive(false);
+    return cover.gameObject();
+}
+
 }  // namespace content::ui

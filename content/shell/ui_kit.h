@@ -108,4 +108,16 @@ engine::Text& CoinCounter(engine::RectTransform& r);
 engine::RectTransform& Badge(engine::RectTransform& parent, std::string text, uint32_t color,
                              engine::Vec2 anchor, engine::Vec2 position);
 
+// A card that is a button: a darker lip, a face that sinks, a picture well high on the face whose
+// image shows once it is given a picture.
+struct Card {
+    engine::Button* button = nullptr;
+    engine::RectTransform* face = nullptr;
+    engine::UiImage* picture = nullptr;
+};
+Card MakeCard(engine::RectTransform& r, uint32_t color, float pictureHeight);
+
+// A dark cover over a card with a lock and a line, hidden until shown.
+engine::GameObject& Cover(engine::RectTransform& r, const char* line);
+
 }  // namespace content::ui

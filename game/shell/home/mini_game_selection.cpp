@@ -70,7 +70,7 @@ void MiniGameSelectionItem::Button_OnClick() {
     if (!_config) return;
     DataMainGame::SetIsChallenge(false);
     MiniGameStatic::current = _config;
-    LogHelper::EnterMiniGame(_config->title());
+    LogHelper::EnterMiniGame(*_config);
     DIderazodu::SceneLoaderHelper::Load(_config->sceneName());
 }
 

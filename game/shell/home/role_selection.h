@@ -17,8 +17,8 @@ public:
     engine::Ref<engine::Button> _playerMode;
     engine::Ref<engine::Button> _guarMode;
     std::vector<engine::Ref<engine::CanvasGroup>> option;  // faded out when a role is picked
-    float fadeOut = 0.3f;                                    // seconds
-    engine::Ref<SeasonConfig> config;                       // the season being started
+    float fadeOut = 0.3f;                                  // seconds
+    engine::Ref<SeasonConfig> config;                      // the season being started
 
     void Start() override;
     void PlayerMode();

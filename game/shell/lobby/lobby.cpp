@@ -18,7 +18,6 @@
 #include "framework/loader/scene_loader_helper.h"
 #include "framework/views/view_container.h"
 #include "game/shell/ads/ads_helper.h"
-#include "game/shell/announcements/announcement.h"
 #include "game/shell/audio/bgm_helper.h"
 #include "game/shell/config/current_selection.h"
 #include "game/shell/config/factory_prefab.h"
@@ -28,13 +27,14 @@
 #include "game/shell/results/guard_run.h"
 #include "game/shell/seasons/season_filter.h"
 #include "game/shell/startup/internet_check.h"
+#include "game/shell/ui/announcement.h"
 #include "sdk/remote_config.h"
 
 namespace Game {
 
 namespace {
 
-constexpr float kPrepareWait = 5;      // seconds before the gate message
+constexpr float kPrepareWait = 5;       // seconds before the gate message
 constexpr float kFinalWinWait = 2.75f;  // seconds before the piggy bank breaks
 constexpr const char* kGateMessage = "Move to the gate to reach the next game !!!";
 
@@ -163,7 +163,8 @@ void Lobby::ConstructNextSeason() {
     struct Open {
         static engine::Task<> Run(engine::Ref<Lobby> lobby, std::string view) {
             DIderazodu::View* opened = co_await DIderazodu::ViewHelper::PushAsync(view);
-            if (opened && lobby) lobby->_popUp = opened->gameObject().GetComponent<Lobby_PopupSeason>();
+            if (opened && lobby)
+                lobby->_popUp = opened->gameObject().GetComponent<Lobby_PopupSeason>();
         }
     };
     engine::StartRoutine(*this, Open::Run(self, _popupSeason));
@@ -204,7 +205,8 @@ void Lobby::SpawnContestants(int n) {
         const engine::Vec3 p = random.InsideUnitSphere();
         const engine::Vec3 at{p.x * _randomPositionRadius, 0, p.z * _randomPositionRadius};
         const float idle = DIderazodu::ExtensionsVector2::RandomWithin(_idleDurationRange);
-        if (engine::GameObject* made = _cast->SpawnContestant(*_prefab, at, engine::Quat(1, 0, 0, 0), idle))
+        if (engine::GameObject* made =
+                _cast->SpawnContestant(*_prefab, at, engine::Quat(1, 0, 0, 0), idle))
             _ai.emplace_back(made);
     }
 }
@@ -263,7 +265,8 @@ engine::Task<> Lobby::FinalWin() {
         co_await engine::NextFrame();
     }
     // The season's place in the home list decides, as the home list's locks do.
-    const int at = SeasonFilter::IndexOf(SeasonFilter::QualifyingSeasons(), SeasonStatic::current.Get());
+    const int at =
+        SeasonFilter::IndexOf(SeasonFilter::QualifyingSeasons(), SeasonStatic::current.Get());
     if (at >= 0 && DataMainGame::challengeSeason() == at + 1) {
         DataMainGame::SetChallengeSeason(DataMainGame::challengeSeason() + 1);
         co_await engine::Seconds(1);

@@ -17,10 +17,11 @@
 #include "framework/audio/audio_config.h"
 #include "framework/core/mono_cached.h"
 #include "game/shell/lobby/lobby_cast.h"
+#include "game/shell/ui/announcement.h"
 
 namespace Game {
 
-class Announcement;
+
 class Lobby_Avatar;
 class Lobby_Door;
 class Lobby_GUI;
@@ -29,10 +30,10 @@ class MiniGameConfig;
 
 class Lobby final : public DIderazodu::MonoCached {
 public:
-    static constexpr int kSeasonPrize = 8000;       // coins at the final win
-    static constexpr float kCountSeconds = 2.75f;   // the pot's count
+    static constexpr int kSeasonPrize = 8000;      // coins at the final win
+    static constexpr float kCountSeconds = 2.75f;  // the pot's count
     static constexpr float kExplosionForce = 300;
-    static constexpr float kExplosionRadius = 15;   // metres
+    static constexpr float kExplosionRadius = 15;  // metres
     static constexpr const char* kPotKey = "coinDie";
 
     engine::Ref<engine::Component> _master;  // not read
@@ -143,7 +144,7 @@ public:
 class Lobby_CoinGroup final : public DIderazodu::MonoCached {
 public:
     std::vector<engine::Ref<engine::GameObject>> objects;
-    float radius = 10;  // metres
+    float radius = 10;   // metres
     float pivot = 0.5f;  // metres above the object
 
     void RandomizeObjects();

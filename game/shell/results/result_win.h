@@ -51,8 +51,8 @@ private:
 
     engine::Routine m_meter;
     engine::Tween m_sweep;
-    bool m_left = false;        // a way out was taken
-    bool m_adShowing = false;   // a rewarded ad was asked for and has not answered
+    bool m_left = false;       // a way out was taken
+    bool m_adShowing = false;  // a rewarded ad was asked for and has not answered
 };
 
 }  // namespace Game

@@ -116,11 +116,12 @@ void Shop::CoinUnlock() {
     }
     m_countDown.Kill();
     const engine::Ref<Shop> self = this;
-    m_countDown = engine::Tweens::FromTo(balance, balance - _price,
-                                         [self](int v) {
-                                             if (self) self->ShowCoin(v);
-                                         },
-                                         kCountDownSeconds)
+    m_countDown = engine::Tweens::FromTo(
+                      balance, balance - _price,
+                      [self](int v) {
+                          if (self) self->ShowCoin(v);
+                      },
+                      kCountDownSeconds)
                       .SetTarget(*this);
     DataMainGame::SetCoin(balance - _price);
     Unlock();
@@ -223,7 +224,9 @@ void ShopSwipe::OnCreate() {
 
 void ShopSwipe::OnDestroy() { m_move.Kill(); }
 
-void ShopSwipe::OnEndDrag(engine::PointerEventData& e) { EndDrag(e.position.y - e.pressPosition.y); }
+void ShopSwipe::OnEndDrag(engine::PointerEventData& e) {
+    EndDrag(e.position.y - e.pressPosition.y);
+}
 
 void ShopSwipe::EndDrag(float d) {
     if (std::abs(d) > _dragThreshold) {

@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "framework/core/delegate.h"
 #include "framework/core/mono_cached.h"
+#include "game/shell/config/character_skin_config.h"
 
 namespace Game {
 
-class CharacterSkinConfig;
 class ShopCell;
 class ShopPage;
 class SkinShowcase;

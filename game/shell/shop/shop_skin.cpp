@@ -78,14 +78,14 @@ void ShopSkinCell::UpdateContent(const ShopSkinCellData& data) {
 
 void ShopSkinPreview::OnCreate() {
     if (_shopSkin)
-        _shopSkin->eventSelected.Add(DIderazodu::Delegate<const CharacterSkinConfig&>::Bind<
-                                     &ShopSkinPreview::Setup>(this));
+        _shopSkin->eventSelected.Add(
+            DIderazodu::Delegate<const CharacterSkinConfig&>::Bind<&ShopSkinPreview::Setup>(this));
 }
 
 void ShopSkinPreview::OnDestroy() {
     if (_shopSkin)
-        _shopSkin->eventSelected.Remove(DIderazodu::Delegate<const CharacterSkinConfig&>::Bind<
-                                        &ShopSkinPreview::Setup>(this));
+        _shopSkin->eventSelected.Remove(
+            DIderazodu::Delegate<const CharacterSkinConfig&>::Bind<&ShopSkinPreview::Setup>(this));
 }
 
 void ShopSkinPreview::Start() {

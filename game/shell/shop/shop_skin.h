@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "framework/core/delegate.h"
 #include "framework/core/mono_cached.h"
+#include "game/shell/config/character_skin_config.h"
 
 namespace Game {
 
-class CharacterSkinConfig;
 
 struct ShopSkinCellData {
     engine::Ref<CharacterSkinConfig> config;

@@ -38,8 +38,7 @@ void ShopStandPurchase::SetEnabled(bool enabled) { gameObject().SetActive(enable
 
 void ShopStand::OnCreate() {
     _purchase = gameObject().GetComponentInChildren<ShopStandPurchase>(true);
-    if (_purchase)
-        _purchase->eventConfirm.Add(DIderazodu::Delegate<>::Lambda(this, 1, [] {}));
+    if (_purchase) _purchase->eventConfirm.Add(DIderazodu::Delegate<>::Lambda(this, 1, [] {}));
 }
 
 }  // namespace Game

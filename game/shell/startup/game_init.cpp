@@ -44,8 +44,7 @@ void GameInit::OnDestroy() {
     if (DataSettings::isLoaded()) {
         DataSettings::musicVolume().eventValueChanged.Remove(Delegate<float>::Static<&OnMusic>());
         DataSettings::soundVolume().eventValueChanged.Remove(Delegate<float>::Static<&OnSound>());
-        DataSettings::vibration().eventValueChanged.Remove(
-            Delegate<bool>::Static<&OnVibration>());
+        DataSettings::vibration().eventValueChanged.Remove(Delegate<bool>::Static<&OnVibration>());
     }
     MonoSingleton<GameInit>::OnDestroy();
 }

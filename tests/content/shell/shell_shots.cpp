@@ -1,0 +1,129 @@
+// Pictures of every screen of the shell at the three window shapes the game must look right in
+// (16:9, 4:3 and 21:9), drawn offscreen through the real start-up, for a person to look at.
+//
+//   shell_shots --out DIR [--size WxH] [--only NAME]
+//
+// One window a run: the framework's singletons live once a process.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "content/shell/shell_views.h"
+#include "engine/async/scheduler.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "framework/views/view_container.h"
+#include "game/shell/data/data_main_game.h"
+#include "game/shell/shop/shop.h"
+
+namespace {
+
+using Setup = std::function<void(engine::Engine&)>;
+
+struct Shot {
+    const char* name;
+    const char* scene;
+    Setup setup;
+};
+
+void Open(const char* object) {
+    for (engine::Transform* t : engine::World::Current().FindObjectsOfType<engine::Transform>(true))
+        if (t->gameObject().name() == object) {
+            t->gameObject().SetActive(true);
+            return;
+        }
+    std::fprintf(stderr, "shell_shots: no %s\n", object);
+}
+
+engine::Task<> PushView(std::string view) { co_await DIderazodu::ViewHelper::PushAsync(view); }
+
+Setup View(const char* view, std::function<void()> before = {}) {
+    return [view, before](engine::Engine&) {
+        if (before) before();
+        engine::StartDetached(*DIderazodu::ViewContainer::Instance(), PushView(view));
+    };
+}
+
+const std::vector<Shot>& Shots() {
+    static const std::vector<Shot> shots = {
+        {"startup", nullptr, {}},
+        {"home", "Home", {}},
+        {"home_seasons", "Home", [](engine::Engine&) { Open("Seasons"); }},
+        {"home_role", "Home", [](engine::Engine&) { Open("Role"); }},
+        {"home_free_play", "Home", [](engine::Engine&) { Open("Free Play"); }},
+        {"home_shop", "Home",
+         [](engine::Engine&) {
+             Open("Shop");
+             if (auto* shop = engine::World::Current().FindObjectOfType<Game::Shop>())
+                 shop->OpenShop();
+         }},
+        {"home_settings", "Home", [](engine::Engine&) { Open("Settings"); }},
+        {"no_internet", "Home", View(content::kNoInternetView)},
+        {"rating", "Home", View(content::kRatingView)},
+        {"win_season", "Home",
+         View(content::kResultWinView, [] { Game::DataMainGame::SetIsChallenge(true); })},
+        {"win_free_play", "Home",
+         View(content::kResultWinView, [] { Game::DataMainGame::SetIsChallenge(false); })},
+        {"revive_season", "Home",
+         View(content::kResultReviveView, [] { Game::DataMainGame::SetIsChallenge(true); })},
+        {"revive_free_play", "Home",
+         View(content::kResultReviveView, [] { Game::DataMainGame::SetIsChallenge(false); })},
+        {"lose", "Home", View(content::kResultLoseView)},
+        {"lobby", "Lobby", {}},
+        {"lobby_settings", "Lobby", [](engine::Engine&) { Open("Settings"); }},
+    };
+    return shots;
+}
+
+bool Take(app::GameSession& session, const Shot& shot, engine::IVec2 size,
+          const std::filesystem::path& out) {
+    engine::Engine& engine = session.engine();
+    engine.scenes().LoadScene(shot.scene ? shot.scene : "Startup");
+    engine.RunFrames(3);
+    engine.RunFor(1.5);  // past the loading screen
+    if (shot.setup) shot.setup(engine);
+    engine.RunFor(1.2);
+    const std::string file = (out / (std::string(shot.name) + "_" + std::to_string(size.x) + "x" +
+                                     std::to_string(size.y) + ".png"))
+                                 .string();
+    engine::Renderer::Current().Finish();
+    auto error = engine::Renderer::Current().Screenshot(file);
+    if (error) std::fprintf(stderr, "shell_shots: %s: %s\n", file.c_str(), error->c_str());
+    return !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Pictures of the shell's screens."};
+    std::string out = "shots", only, size = "1280x720";
+    cli.add_option("--out", out, "Folder for the pictures");
+    cli.add_option("--size", size, "Window pixels, WxH");
+    cli.add_option("--only", only, "One screen by name");
+    CLI11_PARSE(cli, argc, argv);
+    std::filesystem::create_directories(out);
+    const auto pixels = app::ParseSize(size);
+    if (!pixels) return 2;
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("shell-shots-" + std::to_string(getpid()));
+    app::LaunchOptions options;
+    options.window = true;
+    options.offscreen = true;
+    options.virtualClock = true;
+    options.seed = 7;
+    options.size = *pixels;
+    options.dataDir = data.string();
+    bool ok = true;
+    {
+        app::GameSession session(options);
+        for (const Shot& shot : Shots())
+            if (only.empty() || only == shot.name) ok = Take(session, shot, *pixels, out) && ok;
+    }
+    std::filesystem::remove_all(data);
+    return ok ? 0 : 1;
+}
