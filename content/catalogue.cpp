@@ -1,11 +1,11 @@
 #include "content/catalogue.h"
 
-#include "content/characters/npc_template.h"
 #include "content/characters/contestant_skins.h"
-#include "content/characters/player_template.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/characters/npc_template.h"
+#include "content/characters/player_template.h"
 #include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"

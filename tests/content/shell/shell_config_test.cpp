@@ -17,21 +17,24 @@
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/config/factory_season.h"
 #include "game/shell/ui/ui_notification_text.h"
-#include "support/engine_fixture.h"
+#include "tests/game/shell/shell_fixture.h"
 
 namespace {
 
 using namespace Game;
 using content::shell::MiniGameEntries;
 
-class ShellConfig : public engine::testing::EngineTest {
+// With a device on a fresh data folder, as in the game: the catalogue's start-up hooks read
+// the saved settings.
+class ShellConfig : public Game::testing::ShellTest {
 protected:
     // The catalogue with the scenes of the given mini-games, as if they were built.
     void Catalogue(std::initializer_list<const char*> built) {
         content::RegisterCatalogue(engine);
         for (const char* game : built)
             engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
-        engine.scenes().LoadSceneNow(0);
+        // An empty scene to stand in: the real start-up wants the device's services.
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Bench", [](engine::Scene&) {}));
     }
     engine::Assets& assets() { return engine.assets(); }
     static std::vector<int> Ids(const std::vector<engine::Ref<MiniGameConfig>>& games) {
