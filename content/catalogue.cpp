@@ -3,6 +3,7 @@
 #include "content/characters/contestant_skins.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
 #include "content/characters/skin_configs.h"
@@ -30,6 +31,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
     RegisterNpcTemplate(engine.assets());
+    engine.scenes().Register(kRedLightGreenLightScene, BuildRedLightGreenLightScene);
+    RegisterRedLightGreenLight(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
