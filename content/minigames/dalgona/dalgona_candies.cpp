@@ -183,8 +183,8 @@ void BuildCandy(GameObject& root, int shape) {
     const auto outline = OutlineOnCandy(shape);
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
-        disc.Append(kit::BevelledBox(Vec3(0.07f, 0.006f, glm::distance(a, b) + 0.01f), 0.002f,
-                                     pal::Tint(pal::kTangerine, -0.45f), 1),
+        disc.Append(kit::BevelledBox(Vec3(0.07f, 0.006f, glm::distance(a, b) + 0.01f), 0,
+                                     pal::Tint(pal::kTangerine, -0.45f)),
                     Along(a, b, kBodyHeight + 0.001f));
     }
     auto& shown = root.AddComponent<MeshRenderer>();

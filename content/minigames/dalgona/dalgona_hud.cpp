@@ -34,11 +34,16 @@ void BuildHud(GameObject& root) {
     gui._announcement =
         &Line(hud, "Message", {0.5f, 1}, {0, -70}, {1500, 90}, 56, pal::Of(pal::kSunflower));
 
+    // The clock's panel is the clock line's own object: it shows only once the candy is served.
     RectTransform& clock =
         kit::Place(kit::Node(root, "Clock"), {1, 1}, {1, 1}, {-40, -30}, {220, 110});
     kit::Rounded(clock, pal::Of(pal::kInk, 0.85f), 30);
-    gui._gameTime =
-        &Line(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
+    clock.gameObject().AddComponent<CanvasGroup>();
+    auto& time = clock.gameObject().AddComponent<Game::Announcement>();
+    time._txtMain =
+        &kit::Label(kit::Fill(kit::Node(clock.gameObject(), "Time")), "", 64, pal::Of(pal::kCream));
+    clock.gameObject().SetActive(false);
+    gui._gameTime = &time;
 
     gui._level =
         &kit::Label(kit::Place(kit::Node(root, "Level"), {0, 1}, {0, 1}, {40, -40}, {320, 80}), "",

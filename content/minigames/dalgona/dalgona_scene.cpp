@@ -61,7 +61,7 @@ constexpr uint32_t kPadColours[] = {pal::kTomato, pal::kCobalt, pal::kLime, pal:
 void Stroke(MeshData& out, Vec2 a, Vec2 b, float width, Color c, const Mat4& face) {
     const Vec2 d = b - a;
     out.Append(
-        kit::BevelledBox(Vec3(glm::length(d) + width * 0.6f, width, 0.05f), 0.01f, c, 1),
+        kit::BevelledBox(Vec3(glm::length(d) + width * 0.6f, width, 0.05f), 0, c),
         face * Pose(Vec3((a + b) * 0.5f, 0), Vec3(0, 0, glm::degrees(std::atan2(d.y, d.x)))));
 }
 
@@ -111,12 +111,16 @@ Transform& BuildPad(int i, Transform& hall) {
     ObjectBuilder pad = Build("Pad " + std::to_string(i + 1), &hall.transform());
     pad.At(Vec3(PadX(i), 0, kPadZ));
 
-    MeshData arrow;
-    arrow.Append(kit::Cone(0.55f, 0.9f, pal::Of(pal::kSunflower), 16),
-                 Pose(Vec3(0, 0, 0), Vec3(180, 0, 0)));
-    arrow.Append(kit::Cylinder(0.22f, 0.9f, pal::Of(pal::kSunflower), 12), Pose(Vec3(0, 0.75f, 0)));
-    arrow.Append(kit::Torus(0.6f, 0.08f, pal::Of(pal::kCream), 20, 6), Pose(Vec3(0, 1.1f, 0)));
-    set::Show("Arrow", std::move(arrow), &pad.transform(), Vec3(0, 4.6f, 0))._castShadows = false;
+    // Chevrons on the floor round the pad, pointing in: stand here.
+    MeshData marker;
+    const Vec2 chevron[] = {{-0.35f, 0.15f}, {0.35f, 0.15f}, {0, -0.3f}};
+    MeshData point = kit::Extrude(chevron, 0.04f, pal::Of(pal::kSunflower));
+    for (int k = 0; k < 8; ++k) {
+        const float yaw = static_cast<float>(k) * 45;
+        marker.Append(point, Pose(Vec3(0), Vec3(0, yaw, 0)) *
+                                 Pose(Vec3(0, 0.03f, kPadRadius + 0.45f), Vec3(90, 0, 0)));
+    }
+    set::Show("Marker", std::move(marker), &pad.transform())._castShadows = false;
 
     MeshData disc = kit::Cylinder(kPadRadius, 0.1f, pal::Of(colour), 36);
     disc.Transform(Pose(Vec3(0, 0.05f, 0)));
@@ -184,8 +188,8 @@ MeshData HallWalls() {
             out.Append(kit::BevelledBox(Vec3(glm::length(d) / count - 0.05f, kWallHeight, 0.5f),
                                         0.12f, pal::Of(panels[n++ % 2]), 1),
                        Pose(at + Vec3(0, kWallHeight * 0.5f, 0), Vec3(0, yaw, 0)));
-            out.Append(kit::BevelledBox(Vec3(glm::length(d) / count, 0.5f, 0.7f), 0.1f,
-                                        pal::Of(pal::kSunflower), 1),
+            out.Append(kit::BevelledBox(Vec3(glm::length(d) / count, 0.5f, 0.7f), 0,
+                                        pal::Of(pal::kSunflower)),
                        Pose(at + Vec3(0, kWallHeight + 0.2f, 0), Vec3(0, yaw, 0)));
         }
     };
@@ -259,7 +263,8 @@ Transform& PlaceContestants() {
         auto* ai = o.GetComponent<Game::AI>();
         if (!ai) continue;
         Game::Character& c = ai->character();
-        c.Revive(at, Euler(Vec3(0, random.Range(-20.0f, 20.0f), 0)));
+        // Placed before anything wakes: the motor takes its start from the transform.
+        c.transform().SetPositionAndRotation(at, Euler(Vec3(0, random.Range(-20.0f, 20.0f), 0)));
         if (!looks.empty())
             if (auto* r = c.rendererComp())
                 r->LoadSkin(*looks[static_cast<size_t>(k) % looks.size()]);
@@ -307,8 +312,8 @@ void BuildCandyRoom() {
         for (int k = 0; k < 12; ++k) {
             const float along = -half + static_cast<float>(k) + 0.5f;
             const Mat4 at = Pose(kTable, Vec3(0, side * 90.0f, 0)) * Pose(Vec3(along, 3, half));
-            room.Append(kit::BevelledBox(Vec3(1, 6, 0.2f), 0.05f,
-                                         pal::Of(n++ % 2 ? pal::kTomato : pal::kCream), 1),
+            room.Append(kit::BevelledBox(Vec3(1, 6, 0.2f), 0,
+                                         pal::Of(n++ % 2 ? pal::kTomato : pal::kCream)),
                         at);
         }
     // The table: a cloth of grape and cream checks on a sunflower top and four legs.
@@ -371,9 +376,9 @@ VirtualCamera& BuildTableCamera() {
 }
 
 VirtualCamera& BuildResultCamera() {
-    const Vec3 at = kTable + Vec3(-3.2f, 2.6f, 3.4f);
+    const Vec3 at = kTable + Vec3(1.2f, 2.1f, 3.6f);
     ObjectBuilder cam = Build("Result Camera").At(at);
-    const Vec3 look = kTable + Vec3(0.6f, 1.1f, 0.2f);
+    const Vec3 look = kTable + Vec3(0.4f, 1.0f, -0.3f);
     cam.transform().SetRotation(LookRotation(glm::normalize(look - at)));
     auto& v = cam.Add<VirtualCamera>();
     v._priority = 12;
@@ -411,7 +416,7 @@ void BuildDalgonaScene(Scene&) {
     Transform& spot = BuildCandySpot(needle);
     VirtualCamera& tableCam = BuildTableCamera();
     VirtualCamera& resultCam = BuildResultCamera();
-    Game::AI_Guar& guard = BuildGuard(kTable + Vec3(1.9f, 0, 0.2f), -90);
+    Game::AI_Guar& guard = BuildGuard(kTable + Vec3(2.6f, 0, -0.1f), -90);
     Transform& crowd = PlaceContestants();
 
     ObjectBuilder game = Build("Dalgona");
@@ -433,7 +438,7 @@ void BuildDalgonaScene(Scene&) {
     auto& cameras = game.Add<Game::Dalgona_Camera>();
     cameras._endgameCam = &resultCam;
 
-    ObjectBuilder stand = Build("Play Position").At(kTable + Vec3(0, 0, -0.4f));
+    ObjectBuilder stand = Build("Play Position").At(kTable + Vec3(0, 0, -0.55f));
     gameplay._playPos = &stand.transform();
 
     ArenaSpec spec;

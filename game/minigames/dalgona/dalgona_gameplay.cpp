@@ -68,6 +68,8 @@ void Dalgona_Gameplay::Start() {
 void Dalgona_Gameplay::Constructed(Event_Dalgona_Constructed*) {
     if (_bgm) BGMHelper::Play(*_bgm);
     if (_player) _player->isStart = true;
+    if (auto* gui = master().gui(); gui && gui->announcement())
+        gui->announcement()->PushMesseage(kChoiceHint);
 }
 
 void Dalgona_Gameplay::RoundStart(Event_Dalgona_RoundStart* e) {
@@ -132,8 +134,10 @@ void Dalgona_Gameplay::OptionPrepare() {
 }
 
 engine::Task<> Dalgona_Gameplay::GameTimeCountDownRoutine() {
-    if (auto* gui = master().gui(); gui && gui->announcement())
-        gui->announcement()->PushMesseage(startLine());
+    if (auto* gui = master().gui()) {
+        if (gui->announcement()) gui->announcement()->PushMesseage(startLine());
+        if (gui->gameTime()) gui->gameTime()->gameObject().SetActive(true);
+    }
     co_await GameTimeCountDown();
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr float kRevealTime = 2;    // seconds from the choice to the fade
     static constexpr float kDarkening = 0.5f;  // seconds from the fade to hiding the hall
     static constexpr float kSeated = 1;        // seconds from hiding the hall to the table
+    // What the message line says while the choice is open.
+    static constexpr const char* kChoiceHint = "Stand on a pad for 2 seconds to pick your candy";
 
     engine::Ref<Dalgona_Player> _player;
     std::vector<engine::Ref<engine::Transform>> pos;  // the four pads
