@@ -49,6 +49,17 @@ void BuildHud(GameObject& root) {
         &kit::Label(kit::Place(kit::Node(root, "Level"), {0, 1}, {0, 1}, {40, -40}, {320, 80}), "",
                     48, pal::Of(pal::kCream), true, TextAlign::Left);
 
+    // The message line holds each line through its phase rather than fading it away.
+    gui._announcement->_fadeOutDelay = 30;
+
+    RectTransform& hint =
+        kit::Place(kit::Node(root, "Table Hint"), {0.5f, 0}, {0.5f, 0}, {0, 40}, {1240, 100});
+    kit::Rounded(hint, pal::Of(pal::kInk, 0.8f), 36);
+    kit::Label(kit::Fill(kit::Node(hint.gameObject(), "Text")),
+               "Tap each piece of the outline. Don't tap the candy!", 46, pal::Of(pal::kCream));
+    hint.gameObject().SetActive(false);
+    gui._tableHint = &hint.gameObject();
+
     UiImage& fade = kit::Flat(kit::Fill(kit::Node(root, "Fade")), pal::Of(pal::kInk, 0));
     fade._raycastTarget = false;
     fade.gameObject().SetActive(false);

@@ -137,6 +137,7 @@ engine::Task<> Dalgona_Gameplay::GameTimeCountDownRoutine() {
     if (auto* gui = master().gui()) {
         if (gui->announcement()) gui->announcement()->PushMesseage(startLine());
         if (gui->gameTime()) gui->gameTime()->gameObject().SetActive(true);
+        if (gui->_tableHint) gui->_tableHint->SetActive(true);
     }
     co_await GameTimeCountDown();
 }
@@ -150,6 +151,10 @@ void Dalgona_Gameplay::TimeOut() {
     if (!_isWin) LoseBus::Post(static_cast<Event_Dalgona_Lose*>(nullptr));
 }
 
+void Dalgona_Gameplay::HideTableHint() {
+    if (auto* gui = master().gui(); gui && gui->_tableHint) gui->_tableHint->SetActive(false);
+}
+
 void Dalgona_Gameplay::StopRoutines() { engine::Scheduler::Current().StopAllRoutines(*this); }
 
 void Dalgona_Gameplay::Win(Event_Dalgona_Win*) {
@@ -158,6 +163,7 @@ void Dalgona_Gameplay::Win(Event_Dalgona_Win*) {
     _isStop = true;
     _isWin = true;
     StopRoutines();
+    HideTableHint();
     StartRoundRoutine(WinSetupRoutine());
     if (DataMainGame::isChallenge())
         DataMainGame::SetLevelIndex(DataMainGame::levelIndex() + 1);
@@ -179,6 +185,7 @@ void Dalgona_Gameplay::Lose(Event_Dalgona_Lose*) {
     if (auto* sound = FactoryAudio::sfxLoseMinigame()) BGMHelper::Play(*sound);
     _isStop = true;
     StopRoutines();
+    HideTableHint();
     StartRoundRoutine(LoseSetupRoutine());
 }
 

@@ -75,6 +75,7 @@ protected:
 
 private:
     void StopRoutines();
+    void HideTableHint();
     void ShowControls(bool on);
     bool m_candyPhase = false;
 };

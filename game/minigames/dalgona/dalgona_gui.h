@@ -1,5 +1,5 @@
-// Dalgona_GUI: the candy game's HUD: the pattern's lines (no booster button) and a full-screen
-// image that fades the hall out and the table in.
+// Dalgona_GUI: the candy game's HUD: the pattern's lines (no booster button), a full-screen
+// image that fades the hall out and the table in, and a fixed hint shown at the table.
 #pragma once
 
 #include "engine/tween/tween.h"
@@ -15,6 +15,7 @@ public:
     static constexpr float kFadeOut = 1;    // seconds to clear
 
     engine::Ref<engine::UiImage> _fade;
+    engine::Ref<engine::GameObject> _tableHint;  // how to play the candy, shown once it is served
 
     // Dark from 0.5 s to 2 s after the call, clear and hidden again at 3 s.
     void Fade();
