@@ -30,6 +30,7 @@
 #include "game/characters/character_events.h"
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
+#include "game/characters/gun_rotation.h"
 #include "game/characters/ladder.h"
 #include "game/characters/planet.h"
 #include "game/characters/platform_breakable.h"
@@ -304,6 +305,28 @@ void BuildProps() {
     auto* world_ = planet.GetComponent<Game::Planet>();
     world_->_teleporterIn = in;
     world_->_teleporterOut = out;
+
+    // A prize star spinning on a pedestal by the start: the set's landmark for the camera.
+    GameObject& prize = world.CreateObject("Prize");
+    prize.transform().SetPosition({-5, 0, -17});
+    auto& pedestal = prize.AddComponent<engine::MeshRenderer>();
+    engine::MeshData stand = engine::kit::Cylinder(0.7f, 1.2f, pal::Of(pal::kCobalt), 16);
+    stand.Transform(At({0, 0.6f, 0}));
+    pedestal._mesh = engine::Mesh::Make(std::move(stand), "Pedestal");
+    pedestal._materials = {engine::Material::Toon(engine::Color(1), "Arena")};
+    GameObject& star = world.CreateObject("Star", &prize.transform());
+    star.transform().SetLocalPosition({0, 2.2f, 0});
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = engine::kPi * 2 * static_cast<float>(i) / 10 + engine::kPi / 2;
+        const float r = i % 2 ? 0.4f : 0.9f;
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto& starRenderer = star.AddComponent<engine::MeshRenderer>();
+    starRenderer._mesh =
+        engine::Mesh::Make(engine::kit::Extrude(points, 0.25f, pal::Of(pal::kSunflower)), "Star");
+    starRenderer._materials = {engine::Material::Toon(engine::Color(1), "Arena")};
+    star.AddComponent<Gun_rotation>().RotateSpeed = 60;
 
     GameObject& road = world.CreateObject("Road");
     props::BuildRoad(road, 3, 6, true);
