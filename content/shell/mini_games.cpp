@@ -123,6 +123,7 @@ void RegisterFactories(engine::Engine& engine) {
     assets.RegisterAsset<Game::FactoryPrefab>(Game::FactoryPrefab::ResourcePath(), [all] {
         auto f = std::make_unique<Game::FactoryPrefab>();
         f->_uiNotificationText = all->LoadTemplate(kToastTemplate);
+        f->_gameInit = all->LoadTemplate(kGameInitTemplate);
         f->_networkView = kNoInternetView;
         f->_ratingView = kRatingView;
         f->_booster = kBoosterOfferView;
