@@ -6,7 +6,6 @@
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
-#include "content/characters/skin_configs.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
