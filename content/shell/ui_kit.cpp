@@ -180,7 +180,7 @@ RectTransform& Badge(RectTransform& parent, std::string text, uint32_t color, Ve
 Card MakeCard(RectTransform& r, uint32_t color, float pictureHeight) {
     ChunkyButton b = Button(r, color, 0, "", 30);
     RectTransform& well = Place(Node(*b.face, "Picture"), {0.5f, 1}, {0.5f, 1}, {0, -14},
-                                    {r.size().x - 28, pictureHeight});
+                                {r.size().x - 28, pictureHeight});
     Rounded(well, pal::Tint(color, 0.55f), 24);
     auto& picture = Flat(Fill(Node(well, "Image"), {10, 10, 10, 10}), engine::Color(1));
     picture._preserveAspect = true;
@@ -192,10 +192,9 @@ Card MakeCard(RectTransform& r, uint32_t color, float pictureHeight) {
 engine::GameObject& Cover(RectTransform& r, const char* line) {
     RectTransform& cover = Fill(Node(r, "Locked"));
     Rounded(cover, pal::Of(pal::kInk, 0.72f), 36);
-    Label(Place(Node(cover, "Lock"), {0.5f, 0.5f}, {0, 30}, {120, 120}),
-              Glyph(icon::kLock), 96, pal::Of(pal::kSunflower));
-    Label(Place(Node(cover, "Line"), {0.5f, 0.5f}, {0, -60}, {r.size().x, 50}), line,
-              34);
+    Label(Place(Node(cover, "Lock"), {0.5f, 0.5f}, {0, 30}, {120, 120}), Glyph(icon::kLock), 96,
+          pal::Of(pal::kSunflower));
+    Label(Place(Node(cover, "Line"), {0.5f, 0.5f}, {0, -60}, {r.size().x, 50}), line, 34);
     cover.gameObject().SetActive(false);
     return cover.gameObject();
 }
