@@ -157,6 +157,40 @@ TEST_F(PlayerTest, ReviveEventsPutTheFollowCameraBehind) {
     EXPECT_EQ(player->cameraManager()->freeLook()->_xAxis._value, heading);
 }
 
+TEST_F(PlayerTest, ARoundMaySendTheFollowCameraToAPlace) {
+    engine::GameObject& mark = world().CreateObject("Mark");
+    mark.transform().SetPositionAndRotation({5, 0, 5}, engine::Euler(0, 180, 0));
+    DIderazodu::StaticBus<EventCameraForcePosition>::Post(
+        EventCameraForcePosition(&mark.transform(), {0, 6, 9}));
+    Frames(2);
+    const Vec3 camera = player->cameraManager()->cameraTransform().position();
+    const Vec3 from = camera - character->transform().position();
+    EXPECT_GT(from.z, 4) << "on the +z side, where the place asked for is";
+}
+
+TEST_F(PlayerTest, AWinHoldsThePlayerAndTurnsTheCameraToItsFace) {
+    engine::GameObject& confetti = world().CreateObject("Confetti");
+    confetti.SetActive(false);
+    player->confetti.emplace_back(&confetti);
+    player->PlayerWin();
+    player->PlayerWin();  // twice is harmless
+    Frames(30);
+    EXPECT_FALSE(character->motor()->enabled());
+    EXPECT_FALSE(character->controller()->enabled());
+    EXPECT_TRUE(confetti.activeSelf());
+    const Vec3 from =
+        player->cameraManager()->cameraTransform().position() - character->transform().position();
+    EXPECT_GT(from.z, 4) << "in front of a contestant that faces +z";
+
+    player->DeFreezeCharacter();
+    Frames(30);
+    EXPECT_TRUE(character->motor()->enabled());
+    EXPECT_LT(player->cameraManager()->cameraTransform().position().z -
+                  character->transform().position().z,
+              -4)
+        << "behind again";
+}
+
 TEST_F(PlayerTest, TheAimButtonSwapsToTheScopeAndBack) {
     PlayerGUI& gui = *player->gui();
     gui._objAim->SetActive(true);
