@@ -1,18 +1,12 @@
-// The skins as the shell lists them: one skin record per contestant and guard figure, with its
-// shop picture, avatar and model, and FactoryCharacter's lists, the shop's in the order of the
-// figures (the first is a new player's).
+// The skins as the shell lists them: FactoryCharacter's lists of the skin records, the shop's in
+// the order of the figures (the first is a new player's) and the guard role's.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 namespace engine {
 class Engine;
 }
 
 namespace content::shell {
-
-std::string SkinConfigPath(std::string_view name);  // "Skins/<name>"
 
 void RegisterCharacterConfig(engine::Engine& engine);
 
