@@ -1,10 +1,12 @@
 #include "content/characters/player_template.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/characters/contestant_overhead.h"
 #include "content/palette.h"
 #include "content/shell/ui_kit.h"
+#include "content/sounds/character_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/free_look_camera.h"
@@ -59,17 +61,26 @@ GameObject& Child(GameObject& parent, std::string name) {
     return parent.world().CreateObject(std::move(name), &parent.transform());
 }
 
-// A round chunky button in the lower right, with the key that works it named under it.
+// A round chunky button in the lower right, with the key that works it named under it: its
+// press and release signals follow a finger or the key alike.
 engine::Button& ControlButton(RectTransform& hud, std::string name, Vec2 position, float side,
                               uint32_t color, char32_t icon, std::string key) {
     RectTransform& r =
         ui::Place(ui::Node(hud, std::move(name)), {1, 0}, {0.5f, 0.5f}, position, {side, side});
     engine::Button& button = *ui::RoundButton(r, color, icon).button;
+    // Rounds listen to the touches by UIPointerClick; the button adds its key and its look.
+    r.gameObject().AddComponent<Game::UIPointerClick>();
     button._key = std::move(key);
     RectTransform& keyRect =
         ui::Place(ui::Node(r, "Key"), {0.5f, 0}, {0.5f, 1}, {0, -4}, {side, 40});
     button._keyLabel = &ui::Label(keyRect, button._key, 30);
     return button;
+}
+
+// A contestant's sound from the catalogue (none when the catalogue has no sounds).
+engine::Ref<const DIderazodu::AudioConfig> Sound(std::string_view name) {
+    return engine::Assets::Current().Load<DIderazodu::AudioConfig>(
+        sounds::CharacterSoundPath(name));
 }
 
 void BuildContestant(GameObject& root, Game::Player& player) {
@@ -82,7 +93,9 @@ void BuildContestant(GameObject& root, Game::Player& player) {
     node.AddComponent<engine::Rigidbody>()._constraints = engine::kFreezeRotation;
     auto& motor = node.AddComponent<engine::CharacterMotor>();
     node.AddComponent<Game::CharacterAnimator>();
-    node.AddComponent<Game::CharacterSfx>();
+    auto& sfx = node.AddComponent<Game::CharacterSfx>();
+    sfx._sfxFootsteps = Sound("Footsteps");
+    sfx._sfxJump = Sound("Jump");
     auto& controller = node.AddComponent<Game::CharacterKC>();
     controller._motor = &motor;
     auto& character = node.AddComponent<Game::Character>();
@@ -91,8 +104,8 @@ void BuildContestant(GameObject& root, Game::Player& player) {
     character._controller = &controller;
     character._renderer = &node.AddComponent<Game::CharacterRenderer>();
     character._animator = node.GetComponent<Game::CharacterAnimator>();
-    node.AddComponent<Game::CharacterDie>();
-    node.AddComponent<Game::CharacterFallDetector>();
+    node.AddComponent<Game::CharacterDie>()._sfx = {Sound("Death")};
+    node.AddComponent<Game::CharacterFallDetector>().sfx = {Sound("Fall"), Sound("FallLow")};
 
     // The number and the aim mark over the head; the skin model arrives as the node's second
     // child.

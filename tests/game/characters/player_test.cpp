@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/bus/static_bus.h"
 #include "framework/device/vibration.h"
@@ -29,6 +30,7 @@
 #include "game/shell/boosters/booster_config.h"
 #include "game/shell/config/character_skin_config.h"
 #include "game/shell/events/shell_events.h"
+#include "game/shell/ui/ui_pointer_events.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Game::testing {
@@ -166,6 +168,26 @@ TEST_F(PlayerTest, ARoundMaySendTheFollowCameraToAPlace) {
     const Vec3 camera = player->cameraManager()->cameraTransform().position();
     const Vec3 from = camera - character->transform().position();
     EXPECT_GT(from.z, 4) << "on the +z side, where the place asked for is";
+}
+
+TEST_F(PlayerTest, RoundsHearTheBlockAndSkillButtonsByTouch) {
+    PlayerGUI& gui = *player->gui();
+    int blocks = 0, skills = 0;
+    gui.objBlock()->SetActive(true);
+    gui.objSkill()->SetActive(true);
+    gui.objBlock()->GetComponent<UIPointerClick>()->eventDown.Connect([&] { ++blocks; });
+    gui.objSkill()->GetComponent<UIPointerClick>()->eventDown.Connect([&] { ++skills; });
+    Frames(1);
+    const auto centre = [](engine::GameObject& o) {
+        const auto corners = engine::RectTransform::Of(o).CanvasCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    input.PushTouch(3, engine::PointerAction::Down, centre(*gui.objBlock()));
+    Frames(1);
+    input.PushTouch(3, engine::PointerAction::Up, centre(*gui.objBlock()));
+    Frames(1);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(skills, 0);
 }
 
 TEST_F(PlayerTest, AWinHoldsThePlayerAndTurnsTheCameraToItsFace) {
