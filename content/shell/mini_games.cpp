@@ -8,7 +8,6 @@
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
-#include "content/shell/character_config.h"
 #include "content/shell/shell_sounds.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/toast.h"
@@ -159,7 +158,6 @@ void RegisterShellConfig(engine::Engine& engine) {
     RegisterShellSounds(engine.assets());
     RegisterBoosters(engine.assets());
     RegisterAdBreak(engine.assets());
-    RegisterCharacterConfig(engine);
     RegisterAnnouncements(engine.assets());
 }
 

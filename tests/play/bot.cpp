@@ -3,8 +3,8 @@
 #include "content/ui/house_ad_card.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/ui/button.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 
