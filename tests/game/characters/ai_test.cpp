@@ -241,6 +241,22 @@ const Course kCourses[] = {
          t.Slab({0, 0, -9.8f}, {20, 1, 20});
      },
      true},
+    {"a_trigger_zone_ahead",
+     [](NpcTest& t) {
+         t.Slab({0, 0, 0}, {20, 1, 20});
+         t.Box("Checkpoint", {0, 1, 2}, {4, 2, 2.5f})
+             .GetComponent<engine::BoxCollider>()
+             ->SetTrigger(true);
+     },
+     false},
+    {"a_lethal_trigger_over_the_floor",
+     [](NpcTest& t) {
+         t.Slab({0, 0, 0}, {20, 1, 20});
+         engine::GameObject& lava = t.Box("Lava", {0, 0.1f, 2}, {4, 0.2f, 3.2f});
+         lava.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+         lava.SetTag(std::string(GameConstants::tagKill));
+     },
+     true},
     {"lethal_ground_under_the_probe",
      [](NpcTest& t) {
          t.Slab({0, 0, -9.8f}, {20, 1, 20});
