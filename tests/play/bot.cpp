@@ -3,7 +3,10 @@
 #include "content/ui/house_ad_card.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/shell/results/result_lose.h"
+#include "game/shell/results/result_win.h"
 
 namespace play {
 
@@ -90,11 +93,23 @@ std::unique_ptr<Bot> MakeBot(const std::string& name, const std::string& scene,
 }
 
 std::vector<std::string> PlayableScenes(engine::Engine&) {
-    std::vector<std::string> names;
+    // The shell's scenes between the rounds come first; idle and monkey play them.
+    std::vector<std::string> names = {"Home", "Lobby"};
     for (const RoundBots& round : AllRoundBots()) names.push_back(round.scene);
     return names;
 }
 
-Outcome ReadOutcome(engine::Engine&) { return Outcome::None; }
+Outcome ReadOutcome(engine::Engine& engine) {
+    // A result screen counts once it is up, not while it is still opening.
+    auto up = [](const engine::Component* c) {
+        return c && c->isActiveAndEnabled() && c->gameObject().activeInHierarchy();
+    };
+    engine::World& world = engine.world();
+    if (up(world.FindObjectOfType<Game::ResultWin>())) return Outcome::Win;
+    if (up(world.FindObjectOfType<Game::ResultRevive>()) ||
+        up(world.FindObjectOfType<Game::ResultLose>()))
+        return Outcome::Lose;
+    return Outcome::None;
+}
 
 }  // namespace play
