@@ -168,6 +168,27 @@ TEST_F(AITest, ASidestepNeverAimsOverADrop) {
     }
 }
 
+TEST_F(AITest, ASidestepWaitsForTheGroundSoThatAJumpIsCarriedThrough) {
+    Slab({0, 0, 0}, {40, 1, 40});
+    Npc npc = SpawnNpc({0, 0, -0.6f}, "Jumper");
+    Contestant blocker = Spawn({0, 0, 0.3f}, "Blocker");
+    blocker.character->Revive({0, 0, 0.3f}, engine::Quat{1, 0, 0, 0});
+    npc.c.character->Revive({0, 0, -0.6f}, engine::Quat{1, 0, 0, 0});
+    npc.ai->Stop();
+    Settle(npc.c);
+    npc.c.motor->ForceUnground(0.3f);
+    npc.c.motor->SetBaseVelocity({0, 6, 0});
+    npc.ai->Chase(Vec3{0, 0, 6});
+    bool airborne = false;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        if (npc.c.motor->groundingStatus().isStableOnGround) break;
+        airborne = true;
+        EXPECT_FALSE(npc.ai->stateChase().evading()) << "frame " << i << " in the air";
+    }
+    EXPECT_TRUE(airborne);
+}
+
 TEST_F(AITest, BeingCaughtKillsOnceAfterADelayAndDeathAndReviveDriveTheStates) {
     engine::RecordingVibrator& vibrator = ConnectVibrator();
     Slab({0, 0, 0}, {40, 1, 40});
