@@ -1,10 +1,11 @@
 #include "content/catalogue.h"
 
-#include "content/characters/npc_template.h"
 #include "content/characters/contestant_skins.h"
-#include "content/characters/player_template.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/characters/npc_template.h"
+#include "content/characters/player_template.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -13,6 +14,7 @@
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/skin_catalogue.h"
+#include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -28,11 +30,14 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterViewCanvas(engine.assets());
     RegisterLoadingScreen(engine.assets());
     RegisterNpcTemplate(engine.assets());
+    engine.scenes().Register(kRedLightGreenLightScene, BuildRedLightGreenLightScene);
+    RegisterRedLightGreenLight(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
     RegisterShellViews(engine.assets());

@@ -5,6 +5,9 @@
 
 #include <array>
 
+#include "content/shell/ad_break.h"
+#include "content/shell/announcements.h"
+#include "content/shell/boosters.h"
 #include "content/shell/shell_sounds.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/toast.h"
@@ -122,6 +125,8 @@ void RegisterFactories(engine::Engine& engine) {
         f->_gameInit = all->LoadTemplate(kGameInitTemplate);
         f->_networkView = kNoInternetView;
         f->_ratingView = kRatingView;
+        f->_booster = kBoosterOfferView;
+        f->_adsBreakPopup = kAdBreakView;
         return f;
     });
 }
@@ -151,6 +156,9 @@ void RegisterShellConfig(engine::Engine& engine) {
     RegisterFactories(engine);
     RegisterToast(engine.assets());
     RegisterShellSounds(engine.assets());
+    RegisterBoosters(engine.assets());
+    RegisterAdBreak(engine.assets());
+    RegisterAnnouncements(engine.assets());
 }
 
 }  // namespace content::shell

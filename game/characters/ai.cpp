@@ -14,6 +14,7 @@
 #include "game/characters/character_animator.h"
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
+#include "game/shell/config/factory_character.h"
 
 namespace Game {
 
@@ -41,6 +42,13 @@ void AI::OnCreate() {
     _stateMachine.AddState(State::Chase, *_stateChase);
     _stateMachine.AddState(State::Stop);
     Stop();
+}
+
+void AI::Start() {
+    // Not awaited: the NPC plays on while its skin arrives.
+    if (CharacterRenderer* renderer = _character->rendererComp())
+        if (CharacterSkinConfig* skin = FactoryCharacter::GetRandomSkin())
+            renderer->LoadSkin(*skin);
 }
 
 void AI::OnDestroy() {

@@ -79,6 +79,7 @@ public:
     void JumpIfNecessery();
 
     void OnCreate() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

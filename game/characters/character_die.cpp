@@ -9,6 +9,7 @@
 #include "game/characters/character_animator.h"
 #include "game/characters/player.h"
 #include "game/characters/player_gui.h"
+#include "sdk/remote_config.h"
 
 namespace Game {
 
@@ -46,7 +47,9 @@ void CharacterDie::OnDie() {
         if (engine::Animator* a = animator->animator()) a->SetLayerWeight(kCombatLayer, 0);
         animator->PlayDie();
     }
-    if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+    // Builds past the remote app version let the body fall on under physics.
+    if (!Tavrin::RemoteConfig::CONFIG().IsUpAppVersion())
+        if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
     if (_sfx.empty()) return;
     const auto& pick =
         _sfx[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(_sfx.size())))];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "game/characters/ai.h"
 
 namespace Game {
 
@@ -49,6 +50,9 @@ void CharacterSkin::OnCreate() {
         t->gameObject().GetComponents(wearers);
     }
     for (const ISkinColorRule* w : wearers) rule = std::max(rule, w->skinColorRule());
+    // An NPC's brain sits on its contestant's root: it asks for a random colour. The player's
+    // model is made in its first colour, which is what it asks for.
+    if (FindInParents<AI>(transform().parent())) rule = std::max(rule, SkinColorRule::Random);
     switch (rule) {
         case SkinColorRule::Gray: SetGray(); break;
         case SkinColorRule::Random: SetRandom(); break;

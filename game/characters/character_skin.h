@@ -20,8 +20,8 @@ namespace Game {
 // stand above a model, the highest rule wins.
 enum class SkinColorRule { Keep = 0, First = 1, Random = 2, Gray = 3 };
 
-// Implemented by the components that decide a skin's colour from above it: the player's
-// contestant (First), an NPC's brain (Random), a loose body of a mini-game (Gray).
+// Implemented by components of the mini-games that decide a skin's colour from above it, as a
+// loose body does (Gray). An NPC's brain (AI) asks for a random colour without it.
 class ISkinColorRule {
 public:
     virtual ~ISkinColorRule() = default;

@@ -17,6 +17,7 @@
 #include "game/shell/config/factory_character.h"
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/events/shell_events.h"
+#include "sdk/remote_config.h"
 
 namespace Game {
 
@@ -35,6 +36,11 @@ CameraManager* Player::cameraManager() const { return _cameraManager.Get(); }
 PlayerGUI* Player::gui() const { return _gui.Get(); }
 PlayerControl* Player::control() const { return _control.Get(); }
 engine::GameObject* Player::aim() const { return _aim.Get(); }
+
+SkinColorRule Player::skinColorRule() const {
+    return Tavrin::RemoteConfig::CONFIG().IsUpAppVersion() ? SkinColorRule::Keep
+                                                           : SkinColorRule::First;
+}
 
 void Player::OnCreate() {
     MonoSingleton::OnCreate();

@@ -57,7 +57,8 @@ public:
     void PlayerWin();
     void SetEnabled(bool enabled);
 
-    SkinColorRule skinColorRule() const override { return SkinColorRule::First; }
+    // The player's skin takes its first colour, except in builds past the remote app version.
+    SkinColorRule skinColorRule() const override;
 
     void OnCreate() override;
     void Start() override;

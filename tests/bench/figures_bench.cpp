@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/contestant_overhead.h"
 #include "content/characters/contestant_skins.h"
 #include "content/palette.h"
 #include "engine/animation/animator.h"
@@ -63,7 +64,11 @@ void PlaceRunners(World& world, int count) {
         Animator& a = *model.GetComponent<Animator>();
         a.SetFloat("VelocityZ", 1);
         a.Play("Ground", 0, random.Range(0.0f, 1.0f));
+        const content::Overhead overhead = content::BuildOverhead(node);
+        overhead.number->_text = i == 0 ? "456" : fmt::format("{:03}", random.Range(1, 456));
         if (i == 0) model.GetComponent<MeshRenderer>()->_outline = true;  // the player
+        if (i == 3) overhead.aim->SetActive(true);
+        if (i == 5) overhead.health->SetActive(true);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "tests/play/bot.h"
 
+#include "content/ui/house_ad_card.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 
@@ -15,6 +17,16 @@ const char* OutcomeName(Outcome o) {
         case Outcome::None: break;
     }
     return "none";
+}
+
+bool Bot::DismissAdCard(engine::Engine& engine) {
+    const auto cards = engine.world().FindObjectsOfType<content::HouseAdCard>();
+    const content::HouseAdCard* card = cards.empty() ? nullptr : cards.front();
+    const bool up = card && card->shown();
+    if (!m_adCard.Ready(up, engine::Time::unscaledTime())) return up;
+    // A rewarded card's button wakes once the reward is paid; an interstitial's at once.
+    if (card->actionButton()->interactable()) m_hands.Tap(card->actionPoint());
+    return true;
 }
 
 namespace {

@@ -23,6 +23,7 @@ public:
     // Called once a frame, before the frame runs.
     void Step(engine::Engine& engine) {
         m_hands.Tick();
+        if (DismissAdCard(engine)) return;
         Act(engine);
     }
     // A sandbox without result screens lets its bot say how the run went; rounds leave it None.
@@ -33,7 +34,12 @@ protected:
     Hands& hands() { return m_hands; }
 
 private:
+    // An ad card holds the game: every bot closes it, after its reward when it pays one. True
+    // while a card is up.
+    bool DismissAdCard(engine::Engine& engine);
+
     Hands m_hands;
+    Reaction m_adCard;
 };
 
 // A round's own bots, made for one scene: `toWin` plays to win, otherwise to lose.

@@ -75,7 +75,9 @@ constexpr const char* kStandIn = "Arena/StandInSkin";
 class PropArenaHost final : public engine::Component {
 public:
     void OnCreate() override { Bus::Subscribe(Bus::Listener::Bind<&PropArenaHost::OnDie>(this)); }
-    void OnDestroy() override { Bus::Unsubscribe(Bus::Listener::Bind<&PropArenaHost::OnDie>(this)); }
+    void OnDestroy() override {
+        Bus::Unsubscribe(Bus::Listener::Bind<&PropArenaHost::OnDie>(this));
+    }
 
 private:
     using Bus = DIderazodu::StaticBus<Game::Event_Player_Die>;
@@ -127,8 +129,8 @@ engine::MeshData IslandMesh() {
     const float tile = 2;
     for (int x = 0; x < static_cast<int>(kIsland.x / tile); ++x)
         for (int z = 0; z < static_cast<int>(kIsland.y / tile); ++z) {
-            const engine::Color c = (x + z) % 2 == 0 ? pal::Tint(pal::kCream, -0.02f)
-                                                     : pal::Tint(pal::kSky, 0.45f);
+            const engine::Color c =
+                (x + z) % 2 == 0 ? pal::Tint(pal::kCream, -0.02f) : pal::Tint(pal::kSky, 0.45f);
             const Vec3 at{(x + 0.5f) * tile - kIsland.x / 2, -0.25f,
                           (z + 0.5f) * tile - kIsland.y / 2};
             m.Append(engine::kit::BevelledBox({tile - 0.05f, 0.5f, tile - 0.05f}, 0.06f, c, 1),
@@ -326,8 +328,9 @@ protected:
         const double in = now - m_phaseStart;
         Game::CharacterKC& kc = *c->controller();
         m_peak = std::max(m_peak, at.y);
-        if (in > 25) return Fail(fmt::format("stuck in leg {} at ({:.1f}, {:.1f}, {:.1f})",
-                                             static_cast<int>(m_phase), at.x, at.y, at.z));
+        if (in > 25)
+            return Fail(fmt::format("stuck in leg {} at ({:.1f}, {:.1f}, {:.1f})",
+                                    static_cast<int>(m_phase), at.x, at.y, at.z));
         switch (m_phase) {
             case Phase::Settle:
                 if (in > 1) Next(now, at);
@@ -362,8 +365,8 @@ protected:
                 if (!m_held) m_held = Hold("Action", 2.2);
                 hands().SteerTo(at, kLedge);
                 if (m_held && in > 3 && c->motor()->groundingStatus().isStableOnGround) {
-                    Check(at.y > kLedgeHeight - 0.2f, "flew the jetpack up onto the ledge, {:.1f} m",
-                          at.y);
+                    Check(at.y > kLedgeHeight - 0.2f,
+                          "flew the jetpack up onto the ledge, {:.1f} m", at.y);
                     Next(now, at);
                 }
                 break;
@@ -402,7 +405,8 @@ protected:
             case Phase::Stones:
                 if (Route(at, {{-12, 0, 11.5f}})) {
                     Check(Game::PlatformFade::s_triggerIndex > m_fadesBefore,
-                          "crossed {} fading stones", Game::PlatformFade::s_triggerIndex - m_fadesBefore);
+                          "crossed {} fading stones",
+                          Game::PlatformFade::s_triggerIndex - m_fadesBefore);
                     Next(now, at);
                 }
                 break;
@@ -432,7 +436,9 @@ protected:
                 }
                 break;
             case Phase::ToGlass:
-                if (Route(at, {{-12, 0, 11}, {14, 0, 11}, {20, 0, kGlassBreaks.z},
+                if (Route(at, {{-12, 0, 11},
+                               {14, 0, 11},
+                               {20, 0, kGlassBreaks.z},
                                {kGlassBreaks.x + 3, 0, kGlassBreaks.z}})) {
                 }
                 if (c->isDead()) {

@@ -1,11 +1,14 @@
 // The rounds that bots can play: one line a round.
+#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
+#include "tests/play/red_light_green_light_bots.h"
 
 namespace play {
 
 const std::vector<RoundBots>& AllRoundBots() {
     static const std::vector<RoundBots> rounds = {
+        {content::kRedLightGreenLightScene, MakeRedLightGreenLightBot},
         {kCharacterArena, MakeCharacterArenaBot},
     };
     return rounds;

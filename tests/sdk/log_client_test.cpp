@@ -164,6 +164,34 @@ TEST_F(LogClientTest, AnUntrustedCertificateIsRefused) {
     EXPECT_TRUE(Requests().empty()) << "no request got past the handshake";
 }
 
+TEST_F(LogClientTest, MalformedRepliesAreDroppedAndTheStartIsTriedAgain) {
+    engine::LogCapture capture;
+    Serve("garbage");
+    TavrinLog::Log("held", {});
+    // Each failed start waits 30 s of game time: three of them, three kinds of bad reply.
+    ASSERT_TRUE(RunUntil([&] { return CountOf("session_start") == 3; }, 40));
+    ASSERT_TRUE(RunUntil([&] { return capture.Count(engine::LogLevel::Warning) == 3; }));
+    EXPECT_FALSE(log->sessionId.has_value());
+    EXPECT_EQ(log->pendingRequests.size(), 1u);
+}
+
+TEST_F(LogClientTest, AServerThatHangsNeverStallsAFrame) {
+    Serve("ok");
+    server->Freeze();
+    double longest = 0;  // seconds of wall time
+    for (int i = 0; i < 200; ++i) {
+        TavrinLog::Log("while frozen", {{"i", i}});
+        auto start = SteadyClock::now();
+        Frames(1);
+        longest =
+            std::max(longest, std::chrono::duration<double>(SteadyClock::now() - start).count());
+    }
+    EXPECT_LT(longest, 0.1);
+    EXPECT_EQ(log->pendingRequests.size(), 200u) << "they wait for the session";
+    server->Thaw();
+    ASSERT_TRUE(RunUntil([&] { return CountOf("/while%20frozen") == 200; }, 30));
+}
+
 TEST_F(LogClientTest, WithNoServerNothingIsSentOrKept) {
     TavrinConfig::Set(TavrinConfig{});
     TavrinLog::Init();

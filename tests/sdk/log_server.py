@@ -11,6 +11,8 @@ session id, log requests with status 0, except as MODE says:
   redirect-down  a session start redirects to the plain HTTP server
   fail-log       log requests answer 500
   disable        log requests answer status 2
+  garbage        session starts answer with text that is not JSON, then deeply nested JSON,
+                 then a session id of the wrong type, in turn
 """
 import http.server
 import json
@@ -43,6 +45,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if mode == "redirect-loop":
                 depth = path.count("/deeper")
                 return self.reply(200, {"status": 1, "baseUrl": here + "/log" + "/deeper" * (depth + 1)})
+            if mode == "garbage":
+                self.server.garbage += 1
+                turn = self.server.garbage % 3
+                body = [b"{not json", b"[" * 200 + b"]" * 200, b'{"status":0,"sessionId":5}'][turn - 1]
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                return self.wfile.write(body)
             if mode == "redirect-down":
                 return self.reply(200, {"status": 1, "baseUrl": "http://127.0.0.1:%d/v2" % self.server.plain_port})
             return self.reply(200, {"status": 0, "sessionId": "s-1"})
@@ -64,7 +74,7 @@ def main():
     secure.socket = context.wrap_socket(secure.socket, server_side=True)
     for s in (secure, plain):
         s.daemon_threads = True
-        s.mode, s.record, s.lock = mode, record, threading.Lock()
+        s.mode, s.record, s.lock, s.garbage = mode, record, threading.Lock(), 0
         s.secure_port, s.plain_port = secure.server_address[1], plain.server_address[1]
     threading.Thread(target=plain.serve_forever, daemon=True).start()
     print(secure.server_address[1], plain.server_address[1], flush=True)

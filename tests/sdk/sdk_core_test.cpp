@@ -7,10 +7,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/services/analytics.h"
+#include "engine/services/attribution.h"
 #include "sdk/analytics_service_manager.h"
 #include "sdk/app_utils.h"
 #include "sdk/log/tavrin_log.h"
+#include "sdk/logger/tavrin_logger.h"
 #include "sdk/remote_config.h"
 #include "sdk/session/messages.h"
 #include "sdk/tavrin_config.h"
@@ -39,6 +43,41 @@ public:
 };
 
 class SdkCoreTest : public testing::SdkTest {};
+
+class RecordingAttribution final : public engine::Attribution {
+public:
+    void TrackEvent(std::string_view name, const engine::EventParameters& p) override {
+        events.emplace_back(name, p);
+    }
+    void TrackAdRevenue(const engine::AdRevenue& r) override { revenue.push_back(r); }
+    void RequestDeviceId(std::function<void(const std::string&)> done) override { done("id"); }
+    std::vector<std::pair<std::string, engine::EventParameters>> events;
+    std::vector<engine::AdRevenue> revenue;
+};
+
+TEST_F(SdkCoreTest, TheFanOutLoggerFeedsEverySinkOnItsObjectInOrder) {
+    CountingAnalytics analytics;
+    RecordingAttribution attribution;
+    TavrinSdk::SetServices({&analytics, &attribution, nullptr});
+    engine::GameObject& object = world().CreateObject("Loggers");
+    {
+        engine::World::BuildScope build(world());
+        object.AddComponent<AttributionLogger>().eventToTokens = {{"win", "tok-win"}};
+        object.AddComponent<AnalyticsServiceLogger>();
+        object.AddComponent<TavrinLogger>();
+    }
+    TavrinLogger* logger = TavrinLogger::Instance.Get();
+    ASSERT_NE(logger, nullptr);
+    EXPECT_EQ(logger->loggerCount(), 2u);
+    logger->Log("win", {{"level", 3}, {"t", 2.5f}});
+    logger->Log("lose", {});
+    EXPECT_EQ(analytics.names, (std::vector<std::string>{"win", "lose"}));
+    ASSERT_EQ(attribution.events.size(), 1u) << "only events with a token reach attribution";
+    EXPECT_EQ(attribution.events[0].second.back().second, "2.5");
+    logger->LogAdRevenue("house", 0.5, "USD", {{"unit", "inter"}});
+    ASSERT_EQ(attribution.revenue.size(), 1u);
+    EXPECT_EQ(attribution.revenue[0].unit, "inter");
+}
 
 TEST_F(SdkCoreTest, TheVersionCodeIsTheSecondPartWhenTheTextFits) {
     struct Case {
@@ -193,6 +232,27 @@ TEST_F(SdkCoreTest, StartUpFixesTheFirstOpenOnceAndAMissingAttributionTokenStops
     TavrinConfig::Set(config);
     TavrinSdk::InitOnStartup();
     EXPECT_FALSE(TavrinSdk::isInitialized) << "start-up runs once a process";
+}
+
+TEST_F(SdkCoreTest, StartUpReadsTheStoredCountsAndMendsAFirstOpenThatIsNoNumber) {
+    device->preferences().SetString(std::string(TavrinSdk::kPrefTimeFirstOpen), "12abc");
+    device->preferences().SetInt(std::string(TavrinSdk::kPrefCountPlay), 4);
+    AppUtils::SetNow(kFirstOpen * 1000);
+    TavrinConfig config;
+    config.attributionAppToken = "token";
+    TavrinConfig::Set(config);
+    TavrinSdk::InitOnStartup();
+    EXPECT_TRUE(TavrinSdk::isInitialized);
+    EXPECT_EQ(TavrinSdk::timeFirstOpen, kFirstOpen);
+    EXPECT_EQ(device->preferences().GetString(TavrinSdk::kPrefTimeFirstOpen),
+              std::to_string(kFirstOpen));
+    EXPECT_EQ(TavrinSdk::countPlay, 4);
+    for (const char* name : {"TavrinLog", "TavrinAppOpen"}) {
+        bool found = false;
+        for (engine::Transform* t : world().FindObjectsOfType<engine::Transform>())
+            found |= t->gameObject().name() == name;
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 TEST_F(SdkCoreTest, UserPropertiesReadAsTheirTypesOrTheDefault) {

@@ -25,6 +25,8 @@ void BoosterButton::OnDestroy() {
     _tween.Kill();
 }
 
+BoosterPopUp* BoosterButton::openPopUp() const { return m_popUp.Get(); }
+
 void BoosterButton::ResetGUI() {
     if (_imgFill) _imgFill->gameObject().SetActive(false);
 }

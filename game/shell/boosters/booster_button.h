@@ -34,7 +34,7 @@ public:
     void Rewarded();
 
     const engine::Tween& countdown() const { return _tween; }
-    BoosterPopUp* openPopUp() const { return m_popUp.Get(); }
+    BoosterPopUp* openPopUp() const;
 
     void OnCreate() override;
     void Start() override { ResetGUI(); }

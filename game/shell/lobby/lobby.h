@@ -21,7 +21,6 @@
 
 namespace Game {
 
-
 class Lobby_Avatar;
 class Lobby_Door;
 class Lobby_GUI;

@@ -14,7 +14,6 @@
 
 namespace Game {
 
-
 struct ShopSkinCellData {
     engine::Ref<CharacterSkinConfig> config;
 };

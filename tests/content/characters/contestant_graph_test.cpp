@@ -183,6 +183,22 @@ TEST_F(ContestantGraphTest, LeavingAStateGoesBackToTheGround) {
     }
 }
 
+TEST_F(ContestantGraphTest, ACarriedParcelGoesUpOverTheHeadWhileTheLegsRun) {
+    const engine::Rig& rig = *c.animator->gameObject().GetComponent<engine::Rig>();
+    auto handHeight = [&] { return rig.FindBone(bones::kRightHand)->position().y; };
+    const float head = rig.FindBone(bones::kHead)->position().y;
+    c.character->SetHolding(true);
+    c.character->SetHoldingMotion(1);
+    c.character->SetVelocityZ(1);
+    RunSeconds(1);
+    EXPECT_EQ(c.State(2), "Holding");
+    EXPECT_GT(handHeight(), head) << "the hands hold it up";
+    EXPECT_EQ(c.State(0), "Ground") << "the body runs on";
+    c.character->SetHolding(false);
+    RunSeconds(1);
+    EXPECT_LT(handHeight(), head) << "the arms come down again";
+}
+
 TEST_F(ContestantGraphTest, AtRestVelocityZReadsZeroAndTheIdlePlays) {
     Frames(2);
     EXPECT_EQ(c.character->GetVelocityZ(), 0.0f);

@@ -331,7 +331,10 @@ std::vector<Sheet> Sheets() {
                        {"Push", 0, Floats({{"MoveMotion", 1}})},
                        {"Push", 0, Floats({{"MoveMotion", 0}})},
                        {"PushIdle"},
-                       {"Holding", 2, Floats({{"HoldingMotion", 1}})}}});
+                       {"Holding", 2, [](Animator& a) {
+                            a.SetBool("IsHolding", true);
+                            a.SetFloat("HoldingMotion", 1);
+                        }}}});
     sheets.push_back({"gestures",
                       {{"ActionRPS"},
                        {"RPSHorror"},

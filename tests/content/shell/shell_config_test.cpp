@@ -1,31 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "content/catalogue.h"
+#include "content/shell/announcements.h"
+#include "content/shell/boosters.h"
 #include "content/shell/mini_games.h"
 #include "content/shell/shell_sounds.h"
+#include "engine/async/scheduler.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/shell/boosters/booster_button.h"
+#include "game/shell/boosters/booster_pop_up.h"
 #include "game/shell/config/factory_audio.h"
+#include "game/shell/config/factory_character.h"
 #include "game/shell/config/factory_mini_game.h"
+#include "game/shell/config/factory_prefab.h"
 #include "game/shell/config/factory_season.h"
+#include "game/shell/ui/announcement.h"
 #include "game/shell/ui/ui_notification_text.h"
-#include "support/engine_fixture.h"
+#include "tests/game/shell/shell_fixture.h"
 
 namespace {
 
 using namespace Game;
 using content::shell::MiniGameEntries;
 
-class ShellConfig : public engine::testing::EngineTest {
+class ShellConfig : public Game::testing::ShellTest {
 protected:
-    // The catalogue with the scenes of the given mini-games, as if they were built.
+    // The catalogue with the scenes of the given mini-games, as if they were built, on a bare
+    // scene of its own.
     void Catalogue(std::initializer_list<const char*> built) {
         content::RegisterCatalogue(engine);
         for (const char* game : built)
             engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
-        engine.scenes().LoadSceneNow(0);
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Bare", [](engine::Scene&) {}));
     }
     static std::vector<int> Ids(const std::vector<engine::Ref<MiniGameConfig>>& games) {
         return SeasonConfig::Ids(games);
@@ -102,6 +112,91 @@ TEST_F(ShellConfig, TheToastShowsItsTextAndLetsTouchesThrough) {
     EXPECT_FALSE(group->_blocksRaycasts);
     Frames(30);
     EXPECT_FLOAT_EQ(group->_alpha, 1);
+}
+
+TEST_F(ShellConfig, TheSharedViewsAreThereAndEveryBoosterHasItsConfigAndButton) {
+    Catalogue({});
+    for (const std::string& view : {FactoryPrefab::booster(), FactoryPrefab::adsBreakPopup()}) {
+        SCOPED_TRACE(view);
+        EXPECT_NE(assets().LoadTemplate(view), nullptr);
+    }
+    EXPECT_EQ(FactoryPrefab::networkView(), "Views/NoInternet");
+    EXPECT_EQ(FactoryPrefab::ratingView(), "Views/Rating");
+    EXPECT_NE(FactoryPrefab::uiNotificationText(), nullptr);
+
+    for (BoosterType type : {BoosterType::JetPack, BoosterType::Shoes, BoosterType::Speed,
+                             BoosterType::Strength, BoosterType::Hint, BoosterType::Shield}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto* config = assets().Load<BoosterConfig>(content::shell::BoosterConfigPath(type));
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->type(), type);
+        EXPECT_GT(config->duration(), 0);
+        EXPECT_FALSE(config->boosterName().empty());
+        const engine::Template* t = assets().LoadTemplate(content::shell::BoosterButtonPath(type));
+        ASSERT_NE(t, nullptr);
+        auto* button = engine::Instantiate(*t).GetComponent<BoosterButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->_config.Get(), config);
+        // The countdown starts with the reward, as the screens bind it.
+        button->eventRewarded.Raise();
+        EXPECT_TRUE(button->countdown().isActive());
+    }
+    const engine::Template* popup = assets().LoadTemplate(content::shell::kBoosterPopUp);
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject& copy = engine::Instantiate(*popup);
+    EXPECT_NE(copy.GetComponent<BoosterPopUp>(), nullptr);
+    EXPECT_EQ(copy.transform().GetChild(0).gameObject().name(), "Panel");  // what shrinks away
+}
+
+TEST_F(ShellConfig, TheShopListsTheTwelveFiguresAndTheGuardTheTwoTinSoldiers) {
+    Catalogue({});
+    ASSERT_EQ(FactoryCharacter::skins().size(), 12u);
+    ASSERT_EQ(FactoryCharacter::roleGuarSkins().size(), 2u);
+    std::set<std::string, std::less<>> names;
+    for (const auto* list : {&FactoryCharacter::skins(), &FactoryCharacter::roleGuarSkins()})
+        for (const auto& skin : *list) {
+            ASSERT_TRUE(skin);
+            SCOPED_TRACE(skin->name());
+            names.emplace(skin->name());
+            EXPECT_NE(assets().LoadTemplate(skin->model()), nullptr);
+            EXPECT_GT(skin->thumbnail().size.x, 0);
+            EXPECT_GT(skin->avatar().size.x, 0);
+        }
+    EXPECT_EQ(names.size(), 14u) << "every skin has a name of its own";
+}
+
+struct Host : engine::Component {};
+
+engine::Task<> CountDown(Announcement_Coundown* countdown, bool* done) {
+    co_await countdown->Countdown();
+    *done = true;
+}
+
+TEST_F(ShellConfig, TheMessageLineAndTheCountdownShowTheirTextAndGoAway) {
+    Catalogue({});
+    auto& announcement =
+        *engine::Instantiate(*assets().LoadTemplate(content::shell::kAnnouncementTemplate))
+             .GetComponent<Announcement>();
+    Frames(1);
+    EXPECT_FALSE(announcement.gameObject().activeSelf());
+    announcement.PushMesseage("Move to the gate to reach the next game !!!");
+    EXPECT_EQ(announcement._txtMain->_text, "Move to the gate to reach the next game !!!");
+    RunSeconds(4.5);
+    EXPECT_FALSE(announcement.gameObject().activeSelf());
+
+    auto& countdown =
+        *engine::Instantiate(*assets().LoadTemplate(content::shell::kCountdownTemplate))
+             .GetComponent<Announcement_Coundown>();
+    Host& host = world().CreateObject("host").AddComponent<Host>();
+    bool done = false;
+    engine::StartRoutine(host, CountDown(&countdown, &done));
+    RunSeconds(0.5);
+    EXPECT_EQ(countdown._txtCountdown->_text, "3");
+    EXPECT_NEAR(countdown._txtCountdown->transform().localScale().x, 1, 0.05f);  // landed
+    RunSeconds(2.6);
+    EXPECT_EQ(countdown._txtCountdown->_text, "GO!");
+    RunSeconds(0.5);
+    EXPECT_TRUE(done);
 }
 
 }  // namespace

@@ -8,18 +8,21 @@
 #include "engine/ui/text.h"
 #include "framework/loader/scene_loader.h"
 #include "framework/loader/scene_loader_helper.h"
-#include "support/engine_fixture.h"
+#include "tests/game/shell/shell_fixture.h"
 
 using engine::testing::EngineTest;
 
 namespace {
 
-class LoadingScreen : public EngineTest {
+// With a device on a fresh data folder, as in the game: the catalogue's start-up hooks read
+// the saved settings.
+class LoadingScreen : public Game::testing::ShellTest {
 protected:
     LoadingScreen() {
         content::RegisterCatalogue(engine);
         engine.scenes().Register("Next", [](engine::Scene&) {});
-        engine.scenes().LoadSceneNow(0);
+        // An empty scene to start from: the real start-up wants the device's services.
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Here", [](engine::Scene&) {}));
     }
     engine::GameObject& Part(const char* name) {
         engine::GameObject* o = engine::World::Current().Find(name);
@@ -48,7 +51,7 @@ TEST_F(LoadingScreen, FadesInOverEverythingFillsItsBarAndGoesAway) {
     EXPECT_LT(group->_alpha, 1);
     EXPECT_TRUE(screen.activeSelf());
     EXPECT_TRUE(group->_blocksRaycasts);
-    EXPECT_EQ(engine::World::Current().activeScene().name(), "Startup");
+    EXPECT_EQ(engine::World::Current().activeScene().name(), "Here");
     Frames(18);
     EXPECT_NEAR(group->_alpha, 1, 1e-3);
 

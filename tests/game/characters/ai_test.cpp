@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -247,6 +248,8 @@ const Course kCourses[] = {
      },
      true},
 };
+
+void PrintTo(const Course& course, std::ostream* os) { *os << course.name; }
 
 class JumpTest : public NpcTest, public ::testing::WithParamInterface<Course> {};
 

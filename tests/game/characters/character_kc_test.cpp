@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/characters/ladder.h"
 #include "tests/game/characters/contestant_fixture.h"
 
 namespace Game::testing {
@@ -206,6 +207,62 @@ TEST_F(CharacterKCTest, ShoesDoNotChangeTheJetpackKick) {
     c.controller->SetInputs(thrust);
     Frames(2);
     EXPECT_NEAR(c.motor->baseVelocity().y, 3.3f + 0.53f, 0.15f);
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+class LadderTest : public CharacterKCTest {
+protected:
+    void SetUp() override {
+        Slab({0, 0, 0}, {20, 1, 20});
+        Slab({0, 4, 5}, {6, 1, 6}, "Landing");  // its near edge at z = 2, 4 m up
+        engine::GameObject& ladder = world().CreateObject("Ladder");
+        ladder.transform().SetPosition({0, 0, 1.9f});
+        auto& box = ladder.AddComponent<engine::BoxCollider>();
+        box._size = {1, 4, 0.2f};
+        box._center = {0, 2, 0};
+        ladder.AddComponent<Ladder>()._height = 4;
+    }
+};
+
+TEST_F(LadderTest, WalkingIntoALadderClimbsItAndStepsOffTheTop) {
+    Contestant c = Spawn({0, 0, 0});
+    Settle(c);
+    CharacterKCInputAI forward{{0, 0, 1}, {0, 0, 1}, false};
+    bool climbed = false;
+    float highest = 0;
+    for (int i = 0; i < 240; ++i) {
+        c.controller->SetInputs(forward);
+        Frames(1);
+        climbed |= c.controller->stateCurrent() == CharacterKC::State::Climbing;
+        highest = std::max(highest, c.position().y);
+        if (climbed && c.controller->stateCurrent() == CharacterKC::State::Default) break;
+    }
+    for (int i = 0; i < 20; ++i) {  // a step further onto the landing, then stand
+        c.controller->SetInputs(i < 10 ? forward : CharacterKCInputAI{});
+        Frames(1);
+    }
+    EXPECT_TRUE(climbed);
+    EXPECT_EQ(c.controller->stateCurrent(), CharacterKC::State::Default);
+    EXPECT_NEAR(c.position().y, 4, 0.05f) << "on the landing, highest " << highest;
+    EXPECT_GT(c.position().z, 2);
+    EXPECT_TRUE(c.motor->groundingStatus().isStableOnGround);
+    EXPECT_FALSE(c.character->isDead());
+}
+
+TEST_F(LadderTest, StandingAtALadderWithoutInputDoesNotClimb) {
+    Contestant c = Spawn({0, 0, 1.4f});
+    Settle(c);
+    for (int i = 0; i < 30; ++i) {
+        c.controller->SetInputs(CharacterKCInputAI{{0, 0, 0}, {0, 0, 1}, false});
+        Frames(1);
+    }
+    EXPECT_EQ(c.controller->stateCurrent(), CharacterKC::State::Default);
+    EXPECT_NEAR(c.position().y, 0, 0.05f);
 }
 
 }  // namespace

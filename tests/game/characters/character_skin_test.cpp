@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/core/random.h"
 #include "engine/scene/builder.h"
+#include "game/characters/ai.h"
+#include "game/characters/character.h"
 #include "support/engine_fixture.h"
 
 namespace Game {
@@ -69,6 +72,27 @@ TEST_F(CharacterSkinTest, TheHighestRuleAboveTheModelPicksTheCloth) {
         EXPECT_EQ(skin.clothMaterial()->name(), c.expected) << c.name;
     }
     EXPECT_EQ(MakeSkin(nullptr).clothMaterial()->name(), "As made") << "a model standing alone";
+}
+
+TEST_F(CharacterSkinTest, AnNpcsBrainAsksForARandomColourAndALooseBodyForGrey) {
+    engine::Random::SetSeed(11);
+    engine::GameObject* nodeMade = nullptr;
+    {
+        engine::World::BuildScope build(world());
+        engine::GameObject& npc = world().CreateObject("NPC");
+        nodeMade = &world().CreateObject("Character", &npc.transform());
+        npc.AddComponent<AI>()._character = &nodeMade->AddComponent<Character>();
+    }
+    engine::GameObject& node = *nodeMade;
+    std::set<std::string> worn;
+    for (int i = 0; i < 40; ++i) {
+        CharacterSkin& skin = MakeSkin(&node.transform());
+        worn.insert(skin.clothMaterial()->name());
+        world().DestroyImmediate(skin.gameObject());
+    }
+    EXPECT_EQ(worn, (std::set<std::string>{"Green", "Red", "Blue"}));
+    node.AddComponent<Wearer>().rule = SkinColorRule::Gray;
+    EXPECT_EQ(MakeSkin(&node.transform()).clothMaterial()->name(), "Gray");
 }
 
 TEST_F(CharacterSkinTest, AnNpcWearsEachOfItsColoursAboutEquallyOften) {

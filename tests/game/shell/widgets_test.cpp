@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_manager.h"
+#include "game/shell/config/factory_audio.h"
 #include "game/shell/config/factory_prefab.h"
+#include "game/shell/ui/ui_button_sfx.h"
 #include "game/shell/ui/ui_healthbar.h"
 #include "game/shell/ui/ui_notification_text.h"
 #include "game/shell/ui/ui_pointer_events.h"
@@ -112,6 +116,32 @@ TEST_F(WidgetsTest, PointerWidgetsPassTouchesOnAndIgnoreThemWithNoListener) {
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(moved, engine::Vec2(6, 8));
+}
+
+TEST_F(WidgetsTest, AButtonClicksOnThePressWithItsOwnSoundOrTheSharedOne) {
+    auto clip = [](const char* name) {
+        return engine::AudioClip::FromPcm16(name, 1, 8000, std::vector<int16_t>(800));
+    };
+    Register<DIderazodu::AudioConfig>("Audio/Click", [&](auto& c) { c._clip = clip("click"); });
+    Register<DIderazodu::AudioConfig>("Audio/Bell", [&](auto& c) { c._clip = clip("bell"); });
+    Register<FactoryAudio>(FactoryAudio::ResourcePath(), [this](FactoryAudio& f) {
+        f._sfxUIButtonClick = Load<DIderazodu::AudioConfig>("Audio/Click");
+    });
+    auto playing = [this] {
+        std::vector<std::string> names;
+        for (auto* s : world().FindObjectsOfType<DIderazodu::AudioScript>(true))
+            if (!s->isFree()) names.push_back(s->config()->clip()->name());
+        return names;
+    };
+    engine::GameObject& o = world().CreateObject("Button");
+    auto& sfx = o.AddComponent<UIButtonSfx>();
+    engine::PointerEventData e;
+    sfx.OnPointerDown(e);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"click"}));
+    Seconds(0.2);
+    sfx._sfxOverride = Load<DIderazodu::AudioConfig>("Audio/Bell");
+    sfx.OnPointerDown(e);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"bell"}));
 }
 
 TEST_F(WidgetsTest, APushWithNoToastTemplateWarnsAndShowsNothing) {

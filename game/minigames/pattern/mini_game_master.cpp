@@ -1,0 +1,63 @@
+#include "game/minigames/pattern/mini_game_master.h"
+
+#include <fmt/format.h>
+
+#include "engine/async/scheduler.h"
+#include "engine/scene/scene_manager.h"
+#include "framework/views/view_container.h"
+#include "game/characters/character.h"
+#include "game/characters/player.h"
+#include "game/shell/config/factory_prefab.h"
+#include "game/shell/data/data_main_game.h"
+#include "game/shell/startup/internet_check.h"
+#include "sdk/remote_config.h"
+
+namespace Game {
+
+Player* MiniGameMaster::player() const { return _player.Get(); }
+
+void MiniGameMaster::Start() {
+    if (!InternetCheck::InternetConnected()) {
+        InternetCheck::ShowInternet();
+        return;
+    }
+    engine::Scheduler::Current().StartRoutine(*this, ConstructStart());
+}
+
+engine::Task<> MiniGameMaster::ConstructStart() {
+    engine::Ref<MiniGameMaster> self(this);
+    DIderazodu::View* view = co_await DIderazodu::ViewHelper::PushAsync(_viewGUI);
+    if (!self || !view) co_return;
+    m_guiView = view;
+    _gui = view->gameObject().GetComponentInChildren<MiniGameGUI>(true);
+    if (_gui && _gui->level() && !DataMainGame::isChallenge())
+        _gui->level()->SetText(fmt::format("Level  {}", level() + 1));
+    PostConstructed();
+    if (_boosterType == BoosterType::Null || !Tavrin::RemoteConfig::CONFIG().startBoosterEnabled ||
+        FactoryPrefab::booster().empty())
+        co_return;
+    co_await DIderazodu::ViewHelper::PushAsync(FactoryPrefab::booster());
+}
+
+void MiniGameMaster::CloseGUI() {
+    if (m_guiView) m_guiView->Close();
+}
+
+engine::Task<> MiniGameMaster::SpawnResultView() {
+    engine::Ref<MiniGameMaster> self(this);
+    co_await engine::Seconds(kResultDelay);
+    if (!self) co_return;
+    CloseGUI();
+    co_await DIderazodu::ViewHelper::PushAsync(_viewResultWin);
+}
+
+engine::Task<> MiniGameMaster::Lose() {
+    engine::Ref<MiniGameMaster> self(this);
+    CloseGUI();
+    if (Player* p = Player::Instance(); p && p->character()) p->character()->SetEnabled(false);
+    co_await engine::Seconds(kResultDelay);
+    if (!self) co_return;
+    co_await DIderazodu::ViewHelper::PushAsync(_viewResultLose);
+}
+
+}  // namespace Game
