@@ -82,10 +82,10 @@ engine::Button* HomeButton(RectTransform& parent, Vec2 at) {
 
 void BuildNoInternet(GameObject& root) {
     ViewParts v = MakeView(root, {780, 480}, pal::kTomato, "NO INTERNET");
-    Emblem(*v.body, ui::icon::kWifiOff, pal::kSky, -80);
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -300}, {700, 50}),
+    Emblem(*v.body, ui::icon::kWifiOff, pal::kSky, -80, 150);
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -245}, {700, 50}),
               "Check your connection and try again.", 36, pal::Of(pal::kInk), false);
-    engine::Button* retry = ButtonAt(*v.body, "Retry", {0.5f, 0}, {0, 70}, {400, 110},
+    engine::Button* retry = ButtonAt(*v.body, "Retry", {0.5f, 0}, {0, 50}, {400, 110},
                                      pal::kTangerine, ui::icon::kRefresh, "TRY AGAIN");
     engine::Ref<DIderazodu::View> view = v.view;
     retry->onClick.Connect(v.view, [view] {
@@ -95,13 +95,13 @@ void BuildNoInternet(GameObject& root) {
 
 void BuildRating(GameObject& root) {
     ViewParts v = MakeView(root, {820, 520}, pal::kSunflower, "ENJOYING IT?");
-    RectTransform& stars = ui::Place(ui::Node(*v.body, "Stars"), {0.5f, 1}, {0, -150}, {600, 110});
+    RectTransform& stars = ui::Place(ui::Node(*v.body, "Stars"), {0.5f, 1}, {0, -110}, {600, 110});
     for (int i = 0; i < 5; ++i) {
         RectTransform& star = ui::Place(ui::Node(stars, "Star"), {0.5f, 0.5f},
                                         {(i - 2) * 112.0f, i % 2 ? 8.0f : -4.0f}, {104, 104});
         ui::Label(star, ui::Glyph(ui::icon::kStar), 104, pal::Of(pal::kSunflower));
     }
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -250}, {740, 50}),
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -245}, {740, 50}),
               "A rating helps the show go on!", 38, pal::Of(pal::kInk), false);
     auto& rating = root.AddComponent<Game::Rating>();
     rating._btnRateGood = ButtonAt(*v.body, "Rate", {0.5f, 0}, {150, 70}, {330, 110}, pal::kLime,
@@ -166,8 +166,8 @@ void BuildResultWin(GameObject& root) {
 void BuildResultRevive(GameObject& root) {
     ViewParts v = MakeView(root, {900, 680}, pal::kTomato, "OUT!");
     auto& revive = root.AddComponent<Game::ResultRevive>();
-    Emblem(*v.body, ui::icon::kHeart, pal::kTomato, -90, 190);
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -320}, {800, 60}),
+    Emblem(*v.body, ui::icon::kHeart, pal::kTomato, -80, 160);
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -262}, {800, 60}),
               "Have another go at it!", 44, pal::Of(pal::kInk), false);
 
     RectTransform& challenge = ui::Fill(ui::Node(*v.body, "Challenge"));
