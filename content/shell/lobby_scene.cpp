@@ -6,6 +6,7 @@
 #include "content/characters/player_template.h"
 #include "content/palette.h"
 #include "content/shell/lobby_cast.h"
+#include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/stage_set.h"
@@ -20,6 +21,7 @@
 #include "game/characters/ai_waypoint.h"
 #include "game/characters/ai_waypoint_manager.h"
 #include "game/characters/player.h"
+#include "game/shell/audio/bgm_helper.h"
 #include "game/shell/lobby/lobby.h"
 #include "game/shell/ui/announcement.h"
 
@@ -212,6 +214,7 @@ void BuildGate(Lobby& lobby) {
     });
     auto& doorScript = door.Add<Game::Lobby_Door>();
     doorScript.lobby = &lobby;
+    doorScript.sfx = GateSound();
     lobby._door = &doorScript;
     lobby.gate = &gate.transform();
 }
@@ -289,6 +292,10 @@ void BuildLobbyScene(Scene&, std::shared_ptr<Game::LobbyCast> cast, const Templa
     lobby._prefab = contestant;
     lobby._viewGUI = kLobbyView;
     lobby._popupSeason = kSeasonPopupView;
+    lobby._coinDrop = CoinDropSound();
+    lobby._pigBreak = PigBreakSound();
+    lobby._victory = VictorySound();
+    root.Add<Game::BGMStarter>()._bgm = ScreenMusic();
     BuildLobbySet(lobby);
     if (lobby._cast) BuildWaypoints();
     PlacePlayer();
