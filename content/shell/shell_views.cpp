@@ -230,7 +230,7 @@ void BuildLobbyView(GameObject& root) {
     safe.gameObject().AddComponent<engine::SafeArea>();
     auto& gui = root.AddComponent<Game::Lobby_GUI>();
     gui._announcement =
-        &MessageLine(safe, "Announcement", {0, -170}, {1160, 104}, pal::Of(pal::kInk, 0.78f), 48);
+        &MessageLine(safe, "Announcement", {0, -130}, {1160, 104}, pal::Of(pal::kInk, 0.78f), 48);
     gui._popupSeason =
         &MessageLine(safe, "Season", {0, -400}, {1000, 150}, pal::Of(pal::kSunflower), 64);
     RectTransform& role = ui::Place(ui::Node(safe, "Role"), {0.5f, 0.5f}, {0, 0}, {10, 10});
