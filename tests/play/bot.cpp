@@ -4,9 +4,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "framework/views/view_container.h"
-#include "game/minigames/pattern/mini_game_master.h"
 #include "engine/ui/button.h"
+#include "framework/views/view_container.h"
+#include "game/shell/boosters/booster_view.h"
 
 namespace play {
 
@@ -27,6 +27,17 @@ bool Bot::DismissAdCard(engine::Engine& engine) {
     // A rewarded card's button wakes once the reward is paid; an interstitial's at once.
     if (card->actionButton()->interactable()) m_hands.Tap(card->actionPoint());
     return true;
+}
+
+bool Bot::DismissOffer(engine::Engine& engine) {
+    const auto offers = engine.world().FindObjectsOfType<Game::BoosterView>();
+    const Game::BoosterView* offer = offers.empty() ? nullptr : offers.front();
+    const bool up = offer && !offer->answered();
+    const bool canDecline =
+        up && offer->nothanks && offer->nothanks->gameObject().activeInHierarchy();
+    if (m_offer.Ready(canDecline, engine::Time::unscaledTime()))
+        m_hands.TapObject(offer->nothanks->gameObject());
+    return up;
 }
 
 namespace {
@@ -98,20 +109,14 @@ std::vector<std::string> PlayableScenes(engine::Engine&) {
     return names;
 }
 
-Outcome ReadOutcome(engine::Engine& engine) {
-    engine::World& world = engine.world();
+Outcome ReadOutcome(engine::Engine&) {
+    if (!DIderazodu::ViewContainer::HasInstance()) return Outcome::None;
     // The shell's result screens, by the names of their views.
-    if (DIderazodu::ViewContainer::HasInstance())
-        for (const auto& view : DIderazodu::ViewContainer::Instance()->views()) {
-            if (!view) continue;
-            const std::string& name = view->gameObject().name();
-            if (name == "Result Win") return Outcome::Win;
-            if (name == "Result Revive" || name == "Result Lose") return Outcome::Lose;
-        }
-    // Without them in the catalogue, a round ends when its master settles it.
-    for (const Game::MiniGameMaster* master : world.FindObjectsOfType<Game::MiniGameMaster>()) {
-        if (master->outcome() == Game::RoundOutcome::Win) return Outcome::Win;
-        if (master->outcome() == Game::RoundOutcome::Lose) return Outcome::Lose;
+    for (const auto& view : DIderazodu::ViewContainer::Instance()->views()) {
+        if (!view) continue;
+        const std::string& name = view->gameObject().name();
+        if (name == "Result Win") return Outcome::Win;
+        if (name == "Result Revive" || name == "Result Lose") return Outcome::Lose;
     }
     return Outcome::None;
 }

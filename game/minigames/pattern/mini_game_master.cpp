@@ -7,6 +7,7 @@
 #include "framework/views/view_container.h"
 #include "game/characters/character.h"
 #include "game/characters/player.h"
+#include "game/shell/boosters/booster_view.h"
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/startup/internet_check.h"
@@ -36,7 +37,10 @@ engine::Task<> MiniGameMaster::ConstructStart() {
     if (_boosterType == BoosterType::Null || !Tavrin::RemoteConfig::CONFIG().startBoosterEnabled ||
         FactoryPrefab::booster().empty())
         co_return;
-    co_await DIderazodu::ViewHelper::PushAsync(FactoryPrefab::booster());
+    DIderazodu::View* offer = co_await DIderazodu::ViewHelper::PushAsync(FactoryPrefab::booster());
+    if (!self || !offer) co_return;
+    if (auto* booster = offer->gameObject().GetComponentInChildren<BoosterView>(true))
+        booster->SetBooster(_boosterType);
 }
 
 void MiniGameMaster::CloseGUI() {
