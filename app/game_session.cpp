@@ -81,7 +81,6 @@ GameSession::GameSession(const LaunchOptions& options) {
         ports.reachability = std::make_unique<engine::FixedReachability>(true);
     m_engine->AddModule(
         std::make_unique<engine::Device>(*m_engine, std::move(folder), std::move(ports)));
-    auto& services = m_engine->AddModule(std::make_unique<OutsideServices>(*m_engine, *m_settings));
     if (options.window) {
         engine::WindowOptions w;
         w.size = options.size;
@@ -97,6 +96,7 @@ GameSession::GameSession(const LaunchOptions& options) {
     }
 
     content::RegisterCatalogue(*m_engine);
+    auto& services = m_engine->AddModule(std::make_unique<OutsideServices>(*m_engine, *m_settings));
     // The shared object pools start empty, before the first scene.
     m_engine->scenes().AddBeforeFirstLoad([] { DIderazodu::Pool::PoolPrefabShared::Init(); });
     m_engine->scenes().LoadSceneNow(0);

@@ -18,8 +18,9 @@ struct GameSettings {
     // Outside services. With no server named, nothing leaves the machine.
     engine::Setting<std::string> logServer = schema.String(
         "services.logServer", "",
-        "HTTPS address of the log server that analytics events are sent to; empty sends "
-        "nothing, and events stay in the local event file.");
+        "Root address of the log server that analytics events are sent to (scheme, host, "
+        "port and path); empty sends nothing there (the analytics service's events still go "
+        "to the local event file).");
     engine::Setting<std::string> sessionServer =
         schema.String("services.sessionServer", "",
                       "`ws://` or `wss://` address of the session server; empty opens no session.");

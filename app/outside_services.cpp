@@ -1,6 +1,7 @@
 #include "app/outside_services.h"
 
 #include "app/game_settings.h"
+#include "content/shell/mini_games.h"
 #include "content/ui/house_ad_card.h"
 #include "engine/core/log.h"
 #include "engine/device/app_info.h"
@@ -41,19 +42,16 @@ Tavrin::TavrinConfig OutsideServices::Configuration(const engine::Settings& sett
     return config;
 }
 
-std::map<std::string, std::string> OutsideServices::BuiltInRemoteValues() {
-    const Tavrin::RemoteConfig defaults;
-    return {{"minigameActiveById", defaults.minigameActiveById},
-            {"logEnable", "true"},
-            {"startBoosterEnabled", "true"},
-            {"challengeRevive", "true"},
-            {"isReward", "true"}};
+std::map<std::string, std::string> OutsideServices::BuiltInRemoteValues(
+    const engine::SceneManager& scenes) {
+    return content::shell::LocalRemoteValues(scenes);
 }
 
 OutsideServices::OutsideServices(engine::Engine& engine, const engine::Settings& settings)
     : m_engine(engine),
       m_events(engine::Device::Current().dataFolder().File(engine::EventLog::kFileName)),
-      m_analytics(m_events, BuiltInRemoteValues(), settings[TheGameSettings().remoteValues]),
+      m_analytics(m_events, BuiltInRemoteValues(engine.scenes()),
+                  settings[TheGameSettings().remoteValues]),
       m_attribution(m_events, engine::Device::Current().preferences()) {
     Tavrin::TavrinConfig::Set(Configuration(settings));
     Tavrin::TavrinSdk::SetServices(

@@ -18,7 +18,7 @@ namespace app {
 
 class OutsideServices final : public engine::EngineModule {
 public:
-    // Needs the engine's Device.
+    // Needs the engine's Device, and its catalogue for the built-in remote values.
     OutsideServices(engine::Engine& engine, const engine::Settings& settings);
     ~OutsideServices() override;
 
@@ -28,8 +28,9 @@ public:
 
     // The configuration as shipped, with what the settings change.
     static Tavrin::TavrinConfig Configuration(const engine::Settings& settings);
-    // The remote values the game ships with.
-    static std::map<std::string, std::string> BuiltInRemoteValues();
+    // The remote values the game ships with: every mini-game of the catalogue active.
+    static std::map<std::string, std::string> BuiltInRemoteValues(
+        const engine::SceneManager& scenes);
 
     engine::LocalAnalytics& analytics() { return m_analytics; }
 

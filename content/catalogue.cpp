@@ -3,10 +3,9 @@
 #include "content/characters/contestant_skins.h"
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
-#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
-#include "content/characters/skin_configs.h"
+#include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -14,6 +13,8 @@
 #include "content/shell/mini_games.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
+#include "content/shell/skin_catalogue.h"
+#include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
 #include "content/ui/view_canvas.h"
 #include "engine/scene/frame_loop.h"
@@ -34,14 +35,15 @@ void RegisterCatalogue(engine::Engine& engine) {
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
-    RegisterSkinConfigs(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
     RegisterShellViews(engine.assets());
     RegisterHomeTemplates(engine.assets());
     RegisterSettings(engine.assets());
+    RegisterSkinCatalogue(engine);
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/characters/contestant_overhead.h"
 
 #include "content/palette.h"
-#include "content/shell/shell_kit.h"
+#include "content/shell/ui_kit.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,38 +13,37 @@ namespace content {
 
 namespace {
 namespace pal = palette;
-namespace kit = shell;
+namespace kit = ui;
 constexpr char32_t kIconCrosshair = 0xE1B3;
 }  // namespace
 
 Overhead BuildOverhead(engine::GameObject& characterNode) {
-    engine::GameObject& board = kit::Child(characterNode, "Overhead");
+    engine::RectTransform& board = kit::Node(characterNode, "Overhead");
     board.transform().SetLocalPosition(engine::Vec3(0, kOverheadHeight, 0));
     board.transform().SetLocalScale(engine::Vec3(0.01f));  // a canvas unit is a centimetre
-    board.AddComponent<engine::Canvas>()._renderMode = engine::RenderMode::WorldSpace;
-    engine::RectTransform::Of(board)._sizeDelta = {160, 120};
-    board.AddComponent<Game::UILookAtCamera>();
+    board.gameObject().AddComponent<engine::Canvas>()._renderMode = engine::RenderMode::WorldSpace;
+    board._sizeDelta = {160, 120};
+    board.gameObject().AddComponent<Game::UILookAtCamera>();
 
-    engine::GameObject& number = kit::Child(board, "Number");
-    kit::Place(number, {0.5f, 0.5f}, {0, 0}, {160, 50});
-    engine::Text& label = kit::Label(number, "456", 44, pal::Of(pal::kCream));
+    engine::RectTransform& number =
+        kit::Place(kit::Node(board, "Number"), {0.5f, 0.5f}, {0, 0}, {160, 50});
+    engine::Text& label = kit::Label(number, "456", 44);
 
-    engine::GameObject& aim = kit::Child(board, "Aim");
-    kit::Place(aim, {0.5f, 0.5f}, {0, 70}, {90, 90});
-    kit::Label(aim, kit::Utf8(kIconCrosshair), 90, pal::Of(pal::kTomato));
-    aim.SetActive(false);
+    engine::RectTransform& aim =
+        kit::Place(kit::Node(board, "Aim"), {0.5f, 0.5f}, {0, 70}, {90, 90});
+    kit::Label(aim, kit::Glyph(kIconCrosshair), 90, pal::Of(pal::kTomato));
+    aim.gameObject().SetActive(false);
 
-    engine::GameObject& health = kit::Child(board, "Health");
-    kit::Place(health, {0.5f, 0.5f}, {0, -38}, {120, 20});
+    engine::RectTransform& health =
+        kit::Place(kit::Node(board, "Health"), {0.5f, 0.5f}, {0, -38}, {120, 20});
     kit::Rounded(health, pal::Of(pal::kInk), 10);
-    engine::GameObject& fill = kit::Child(health, "Fill");
-    kit::Stretch(fill, {4, 4, 4, 4});
-    engine::UiImage& fillImage = kit::Rounded(fill, pal::Of(pal::kLime), 6);
-    fillImage._type = engine::ImageType::Filled;
-    fillImage._fillMethod = engine::FillMethod::Horizontal;
-    health.AddComponent<Game::UIHealthbar>().fill = &fillImage;
-    health.SetActive(false);
-    return {&label, &aim, &health};
+    engine::UiImage& fill =
+        kit::Rounded(kit::Fill(kit::Node(health, "Fill"), {4, 4, 4, 4}), pal::Of(pal::kLime), 6);
+    fill._type = engine::ImageType::Filled;
+    fill._fillMethod = engine::FillMethod::Horizontal;
+    health.gameObject().AddComponent<Game::UIHealthbar>().fill = &fill;
+    health.gameObject().SetActive(false);
+    return {&label, &aim.gameObject(), &health.gameObject()};
 }
 
 }  // namespace content

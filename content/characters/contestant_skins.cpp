@@ -33,7 +33,7 @@ Mat4 At(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
 }
 
 // Head geometry, in the head bone's space: a ball of this radius with its centre this high.
-constexpr float kHeadRadius = 0.33f;
+constexpr float kHeadRadius = 0.355f;
 constexpr float kHeadCentre = 0.22f;
 constexpr float kHeadTop = kHeadCentre + kHeadRadius;
 constexpr float kArmOut = 0.05f;  // metres out from the arm's joints
@@ -109,7 +109,7 @@ void BuildTorso(FigureBuilder& f, const SkinDesign& d) {
     const Vec2 trunk[] = {
         {0, -0.24f}, {0.235f, -0.16f}, {0.245f, 0.02f}, {0.17f, 0.21f}, {0, 0.27f}};
     f.Cloth(b::kChest, kit::Lathe(trunk, Color(1), 9, 60), At(Vec3(0, -0.02f, 0)));
-    const Vec2 seat[] = {{0, 0.12f}, {0.235f, 0.06f}, {0.2f, -0.1f}, {0, -0.16f}};
+    const Vec2 seat[] = {{0, 0.12f}, {0.24f, 0.06f}, {0.235f, -0.14f}, {0, -0.22f}};
     f.Cloth(b::kHips, kit::Lathe(seat, Color(1), 9, 60), At(Vec3(0, -0.02f, 0)));
     // The bib, with a belt under it.
     f.Body(b::kChest, kit::BevelledBox(Vec3(0.27f, 0.22f, 0.06f), 0, pal::Of(d.bib), 0),
@@ -125,8 +125,8 @@ void BuildLimbs(FigureBuilder& f, const SkinDesign& d, Color skin) {
     f.BodyBoth(b::kLeftHand, b::kRightHand, kit::Sphere(0.095f, skin, 5, 3),
                At(Vec3(kArmOut, -0.05f, 0.005f), Vec3(0), Vec3(0.9f, 1.0f, 1.0f)));
     const Mat4 apart = At(Vec3(0.015f, 0, 0));
-    f.ClothBoth(b::kLeftUpperLeg, b::kRightUpperLeg, Limb(0.115f, 0.105f, 0.3f, 6), apart);
-    f.ClothBoth(b::kLeftLowerLeg, b::kRightLowerLeg, Limb(0.105f, 0.095f, 0.3f, 6), apart);
+    f.ClothBoth(b::kLeftUpperLeg, b::kRightUpperLeg, Limb(0.125f, 0.11f, 0.3f, 6), apart);
+    f.ClothBoth(b::kLeftLowerLeg, b::kRightLowerLeg, Limb(0.11f, 0.1f, 0.3f, 6), apart);
     // Chunky shoes with a pale sole.
     const Color shoe = pal::Of(d.trim);
     f.BodyBoth(b::kLeftFoot, b::kRightFoot, kit::Capsule(0.09f, 0.3f, shoe, 6, 1),
@@ -302,7 +302,7 @@ void BuildHeadwear(FigureBuilder& f, const SkinDesign& d, Color skin) {
                    At(Vec3(0.2f, kHeadCentre + 0.215f, 0.12f)));
             break;
         case Headwear::Shako:
-            f.Body(b::kHead, kit::Cylinder(0.23f, 0.34f, trim, 10), At(Vec3(0, top + 0.1f, 0)));
+            f.Body(b::kHead, kit::Cylinder(0.23f, 0.34f, trim, 9), At(Vec3(0, top + 0.1f, 0)));
             f.Body(b::kHead, kit::BevelledBox(Vec3(0.3f, 0.03f, 0.16f), 0, pal::Of(pal::kInk), 0),
                    At(Vec3(0, top - 0.055f, 0.22f), Vec3(-15, 0, 0)));
             f.Body(b::kHead, kit::Torus(0.232f, 0.022f, bib, 10, 2), At(Vec3(0, top + 0.25f, 0)));
@@ -311,7 +311,7 @@ void BuildHeadwear(FigureBuilder& f, const SkinDesign& d, Color skin) {
                                                     Vec2(-0.06f, 0)},
                                 0.02f, bib),
                    At(Vec3(0, top + 0.1f, 0.235f)));
-            f.Body(b::kHead, kit::Sphere(0.06f, pal::Of(pal::kTomato), 6, 4),
+            f.Body(b::kHead, kit::Sphere(0.06f, pal::Of(pal::kTomato), 5, 3),
                    At(Vec3(0, top + 0.3f, 0.08f)));
             break;
         case Headwear::Bearskin:

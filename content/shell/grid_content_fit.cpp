@@ -6,10 +6,11 @@
 namespace content::ui {
 
 void GridContentFit::LateUpdate() {
-    if (!_grid) return;
-    engine::RectTransform& r = engine::RectTransform::Of(_grid->gameObject());
-    const float height = _grid->PreferredSize().y;
-    if (r._sizeDelta.y != height) r._sizeDelta.y = height;
+    engine::RectTransform& r = engine::RectTransform::Of(gameObject());
+    if (_grid) {
+        const float height = _grid->PreferredSize().y;
+        if (r._sizeDelta.y != height) r._sizeDelta.y = height;
+    }
     if (_emptyHint) {
         bool any = false;
         for (const engine::Transform* child : r.transform().children())

@@ -1,5 +1,6 @@
-// GridContentFit: makes a scrolling list's content as tall as its grid of items needs, so that it
-// scrolls exactly as far as there are items, and shows a hint while the list is empty.
+// GridContentFit: makes a scrolling list's content as tall as its grid of items needs (when it has
+// a grid), so that it scrolls exactly as far as there are items, and shows a hint while the list
+// on its object is empty.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "content/shell/free_play_panel.h"
+#include "content/shell/grid_content_fit.h"
 #include "content/shell/modal.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/ui_kit.h"
@@ -59,8 +60,8 @@ void BuildShopCell(GameObject& root) {
                         pal::Of(pal::kSunflower)};
     ui::Label(ui::Place(ui::Node(*b.face, "Lock"), {0.5f, 0.5f}, {0, 0}, {100, 100}),
               ui::Glyph(ui::icon::kLock), 72, pal::Tint(pal::kInk, 0.2f), false);
-    auto& thumb =
-        ui::Flat(ui::Fill(ui::Node(*b.face, "Thumbnail"), {12, 12, 12, 12}), engine::Color(1));
+    auto& thumb = ui::Flat(ui::Fill(ui::Node(*b.face, "Thumbnail"), {12, 12, 12, 12}),
+                           engine::Color(1, 1, 1, 0));
     thumb._preserveAspect = true;
     cell._thumbnail = &thumb;
     RectTransform& mark = ui::Place(ui::Node(r, "Equipped"), {1, 1}, {-22, -22}, {56, 56});
@@ -87,6 +88,10 @@ GameObject& BuildSeasons(RectTransform& safe) {
     RectTransform& row = ui::Place(ui::Node(*m.body, "Row"), {0.5f, 0.5f}, {0, -30}, {1180, 420});
     auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout._spacing = 28;
+    RectTransform& hint = ui::Place(ui::Node(*m.body, "Empty"), {0.5f, 0.5f}, {0, -30}, {1000, 60});
+    ui::Label(hint, "New seasons are on their way!", 44, pal::Of(pal::kInk), false);
+    auto& fit = row.gameObject().AddComponent<ui::GridContentFit>();
+    fit._emptyHint = &hint.gameObject();
     auto& list = m.root->gameObject().AddComponent<Game::SeasonSelection>();
     list._itemRoot = &row.transform();
     list._itemPrefab = engine::Assets::Current().LoadTemplate(kSeasonItem);
@@ -140,7 +145,8 @@ GameObject& BuildShop(RectTransform& safe) {
     RectTransform& well =
         ui::Place(ui::Node(preview, "Well"), {0.5f, 1}, {0.5f, 1}, {0, 0}, {280, 280});
     ui::Rounded(well, pal::Tint(pal::kSky, 0.45f), 36);
-    auto& icon = ui::Flat(ui::Fill(ui::Node(well, "Icon"), {16, 16, 16, 16}), engine::Color(1));
+    auto& icon =
+        ui::Flat(ui::Fill(ui::Node(well, "Icon"), {16, 16, 16, 16}), engine::Color(1, 1, 1, 0));
     icon._preserveAspect = true;
     shop._imgIcon = &icon;
     RectTransform& buy = ui::Place(ui::Node(preview, "Coin"), {0.5f, 0}, {0, 120}, {280, 104});

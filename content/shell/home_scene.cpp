@@ -54,7 +54,11 @@ void BuildHomeSet() {
                       Trs(places[i], Euler(0, 15.0f * static_cast<float>(i), 0), Vec3(1)));
     stage::Prop("Blocks", std::move(blocks), Vec3(0));
 
-    Build("Figure").At(kFigureSpot).Rotated(Vec3(0, 180, 0)).With<Game::SkinShowcase>();
+    Build("Figure")
+        .At(kFigureSpot)
+        .Rotated(Vec3(0, 160, 0))
+        .Scaled(1.3f)
+        .With<Game::SkinShowcase>();
     Build("Main Camera")
         .Tag("MainCamera")
         .At(Vec3(3.1f, 2.3f, -9.0f))

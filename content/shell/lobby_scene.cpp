@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "content/characters/npc_template.h"
+#include "content/characters/player_template.h"
 #include "content/palette.h"
+#include "content/shell/lobby_cast.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/stage_set.h"
@@ -14,6 +17,9 @@
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
+#include "game/characters/ai_waypoint.h"
+#include "game/characters/ai_waypoint_manager.h"
+#include "game/characters/player.h"
 #include "game/shell/lobby/lobby.h"
 #include "game/shell/ui/announcement.h"
 
@@ -215,6 +221,35 @@ void BuildLobbySet(Lobby& lobby) {
     BuildStands(lobby);
     BuildPiggyBank(lobby);
     BuildGate(lobby);
+}
+
+// A ring of waypoints round the piggy bank that the contestants roam until the gate opens.
+void BuildWaypoints() {
+    auto manager = Build("Waypoints");
+    auto& waypoints = manager.Add<Game::AIWaypointManager>();
+    constexpr int kCount = 8;
+    std::vector<Game::AIWaypoint*> ring;
+    for (int i = 0; i < kCount; ++i) {
+        const float a = glm::radians(360.0f * static_cast<float>(i) / kCount);
+        auto w = manager.Child("Waypoint").At(Vec3(std::sin(a) * 8, 0, std::cos(a) * 8 + 1));
+        auto& point = w.Add<Game::AIWaypoint>();
+        point.SetSize(3, 3);
+        ring.push_back(&point);
+    }
+    for (int i = 0; i < kCount; ++i)
+        ring[static_cast<size_t>(i)]->SetNext(
+            {ring[static_cast<size_t>((i + 1) % kCount)],
+             ring[static_cast<size_t>((i + kCount - 1) % kCount)]});
+    waypoints.Construct();
+}
+
+// The player's contestant at the arena's front, facing the pig; without one a camera looks on.
+void PlacePlayer() {
+    if (const Template* t = Assets::Current().LoadTemplate(kPlayerTemplate)) {
+        GameObject& player = Instantiate(*t, Vec3(0, 0, -7), Quat(1, 0, 0, 0));
+        if (auto* p = player.GetComponent<Game::Player>()) p->isLobby = true;
+        return;
+    }
     Build("Main Camera")
         .Tag("MainCamera")
         .At(Vec3(0, 6, -12))
@@ -244,9 +279,13 @@ void BuildLobbyScene(Scene&, std::shared_ptr<Game::LobbyCast> cast, const Templa
     lobby._viewGUI = kLobbyView;
     lobby._popupSeason = kSeasonPopupView;
     BuildLobbySet(lobby);
+    if (lobby._cast) BuildWaypoints();
+    PlacePlayer();
     BuildLobbyScreen();
 }
 
-void BuildLobby(Scene& scene) { BuildLobbyScene(scene, nullptr, nullptr); }
+void BuildLobby(Scene& scene) {
+    BuildLobbyScene(scene, MakeLobbyCast(), Assets::Current().LoadTemplate(kNpcTemplate));
+}
 
 }  // namespace content

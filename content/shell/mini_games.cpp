@@ -6,8 +6,8 @@
 #include <array>
 
 #include "content/shell/ad_break.h"
+#include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
-#include "content/shell/character_config.h"
 #include "content/shell/shell_sounds.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/toast.h"
@@ -122,6 +122,7 @@ void RegisterFactories(engine::Engine& engine) {
     assets.RegisterAsset<Game::FactoryPrefab>(Game::FactoryPrefab::ResourcePath(), [all] {
         auto f = std::make_unique<Game::FactoryPrefab>();
         f->_uiNotificationText = all->LoadTemplate(kToastTemplate);
+        f->_gameInit = all->LoadTemplate(kGameInitTemplate);
         f->_networkView = kNoInternetView;
         f->_ratingView = kRatingView;
         f->_booster = kBoosterOfferView;
@@ -157,7 +158,7 @@ void RegisterShellConfig(engine::Engine& engine) {
     RegisterShellSounds(engine.assets());
     RegisterBoosters(engine.assets());
     RegisterAdBreak(engine.assets());
-    RegisterCharacterConfig(engine);
+    RegisterAnnouncements(engine.assets());
 }
 
 }  // namespace content::shell

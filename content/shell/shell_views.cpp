@@ -12,6 +12,7 @@
 #include "game/shell/results/rating_helper.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
+#include "game/shell/startup/game_init.h"
 #include "game/shell/ui/announcement.h"
 
 namespace content {
@@ -112,7 +113,7 @@ void BuildRating(GameObject& root) {
 // The reward meter: five bands (2x, 4x, 6x, 4x, 2x) from -220 to 220, a pointer that swings over
 // them and the coins that the ad would pay.
 void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
-    RectTransform& meter = ui::Place(ui::Node(mode, "Meter"), {0.5f, 1}, {0, -270}, {500, 70});
+    RectTransform& meter = ui::Place(ui::Node(mode, "Meter"), {0.5f, 1}, {0, -250}, {500, 70});
     ui::Rounded(meter, pal::Of(pal::kInk), 35);
     struct Band {
         float from, to;
@@ -132,7 +133,7 @@ void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
     RectTransform& point = ui::Place(ui::Node(meter, "Pointer"), {0.5f, 1}, {0, 30}, {56, 64});
     ui::Label(point, ui::Glyph(ui::icon::kDown), 88, pal::Of(pal::kTomato));
     win._point = &point;
-    RectTransform& prize = ui::Place(ui::Node(mode, "Prize"), {0.5f, 1}, {0, -370}, {300, 80});
+    RectTransform& prize = ui::Place(ui::Node(mode, "Prize"), {0.5f, 1}, {0, -335}, {300, 80});
     ui::Label(ui::Place(ui::Node(prize, "Coin"), {0, 0.5f}, {40, 0}, {70, 70}),
               ui::Glyph(ui::icon::kCoin), 64, pal::Of(pal::kSunflower));
     win._miniCoin = &ui::Label(ui::Fill(ui::Node(prize, "Amount"), {80, 0, 0, 0}), "600", 64,
@@ -142,7 +143,7 @@ void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
 void BuildResultWin(GameObject& root) {
     ViewParts v = MakeView(root, {900, 700}, pal::kLime, "YOU WIN!");
     auto& win = root.AddComponent<Game::ResultWin>();
-    Emblem(*v.body, ui::icon::kStar, pal::kSunflower, -90, 190);
+    Emblem(*v.body, ui::icon::kStar, pal::kSunflower, -135, 150);
 
     RectTransform& challenge = ui::Fill(ui::Node(*v.body, "Challenge"));
     win._challenge_Mode = &challenge.gameObject();
@@ -155,11 +156,11 @@ void BuildResultWin(GameObject& root) {
     RectTransform& mini = ui::Fill(ui::Node(*v.body, "Free Play"));
     win._minigame_Mode = &mini.gameObject();
     RewardMeter(mini, win);
-    win._btnMiniAds = ButtonAt(mini, "Claim", {0.5f, 0}, {0, 170}, {460, 130}, pal::kLime,
-                               ui::icon::kVideo, "CLAIM", 60);
-    win._btnMiniNext = ButtonAt(mini, "Next", {0.5f, 0}, {60, 50}, {340, 100}, pal::kTangerine,
+    win._btnMiniAds = ButtonAt(mini, "Claim", {0.5f, 0}, {0, 160}, {460, 120}, pal::kLime,
+                               ui::icon::kVideo, "CLAIM", 56);
+    win._btnMiniNext = ButtonAt(mini, "Next", {0.5f, 0}, {60, 36}, {340, 100}, pal::kTangerine,
                                 ui::icon::kCoin, "+100", 44);
-    win._btnMiniHome = HomeButton(mini, {-200, 48});
+    win._btnMiniHome = HomeButton(mini, {-200, 34});
 }
 
 void BuildResultRevive(GameObject& root) {
@@ -191,7 +192,10 @@ void BuildResultLose(GameObject& root) {
     auto& lose = root.AddComponent<Game::ResultLose>();
     RectTransform& well = ui::Place(ui::Node(*v.body, "Figure"), {0.5f, 1}, {0, -200}, {240, 240});
     ui::Round(well, pal::Tint(pal::kSky, 0.45f), 240);
-    auto& figure = ui::Flat(ui::Fill(ui::Node(well, "Image"), {20, 20, 20, 20}), engine::Color(1));
+    ui::Label(ui::Fill(ui::Node(well, "Face")), ui::Glyph(ui::icon::kFace), 150,
+              pal::Tint(pal::kSky, -0.2f), false);
+    auto& figure =
+        ui::Flat(ui::Fill(ui::Node(well, "Image"), {20, 20, 20, 20}), engine::Color(1, 1, 1, 0));
     figure._preserveAspect = true;
     lose._imgCharacter = &figure;
     ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -360}, {800, 60}),
@@ -247,6 +251,10 @@ void BuildSeasonPopup(GameObject& root) {
 }  // namespace
 
 void RegisterShellViews(engine::Assets& assets) {
+    assets.RegisterTemplate(kGameInitTemplate,
+                            engine::Template{"GameInit", [](GameObject& root) {
+                                                 root.AddComponent<Game::GameInit>();
+                                             }});
     assets.RegisterTemplate(kNoInternetView, engine::Template{"No Internet", BuildNoInternet});
     assets.RegisterTemplate(kRatingView, engine::Template{"Rating", BuildRating});
     assets.RegisterTemplate(kResultWinView, engine::Template{"Result Win", BuildResultWin});

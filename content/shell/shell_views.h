@@ -16,6 +16,8 @@ inline constexpr const char* kResultLoseView = "Views/ResultLose";
 inline constexpr const char* kLobbyView = "Views/Lobby";
 inline constexpr const char* kSeasonPopupView = "Views/SeasonPopup";
 
+inline constexpr const char* kGameInitTemplate = "Prefabs/GameInit";
+
 inline constexpr const char* kSeasonItem = "UI/SeasonItem";
 inline constexpr const char* kMiniGameItem = "UI/MiniGameItem";
 inline constexpr const char* kShopPage = "UI/ShopPage";
@@ -24,7 +26,8 @@ inline constexpr const char* kShopSkinCell = "UI/ShopSkinCell";
 inline constexpr const char* kShopGrid = "UI/ShopGrid";
 inline constexpr const char* kShopStand = "Props/ShopStand";
 
-// The views: no-internet, rating, the three result screens, the lobby's view and its popup.
+// The views: no-internet, rating, the three result screens, the lobby's view and its popup; and
+// the start-up object's template.
 void RegisterShellViews(engine::Assets& assets);
 // The items that the home screen's lists are made of, and the shop's parts.
 void RegisterHomeTemplates(engine::Assets& assets);

@@ -1,6 +1,10 @@
 #include "content/sounds/character_sounds.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/synth.h"
+#include "engine/scene/assets.h"
+#include "framework/audio/audio_config.h"
 
 namespace content::sounds {
 
@@ -179,6 +183,36 @@ Clip Shot() {
 Clip Hit() {
     static const Clip s_clip = MakeHit();
     return s_clip;
+}
+
+std::string CharacterSoundPath(std::string_view name) {
+    return fmt::format("Audio/Characters/{}", name);
+}
+
+void RegisterCharacterSounds(engine::Assets& assets) {
+    const struct {
+        const char* name;
+        Clip (*clip)();
+        bool placed;  // heard from where the contestant is
+    } sounds[] = {
+        {"Footsteps", FootstepsLoop, true},
+        {"Footstep", Footstep, true},
+        {"Jump", Jump, true},
+        {"Land", Land, true},
+        {"Fall", [] { return Fall(0); }, true},
+        {"FallLow", [] { return Fall(1); }, true},
+        {"Death", Death, false},
+        {"Shot", Shot, false},
+        {"Hit", Hit, true},
+    };
+    for (const auto& s : sounds)
+        assets.RegisterAsset<DIderazodu::AudioConfig>(CharacterSoundPath(s.name), [s] {
+            auto config = std::make_unique<DIderazodu::AudioConfig>();
+            config->Construct(s.clip());
+            config->_is3D = s.placed;
+            config->_distance = {2, 25};
+            return config;
+        });
 }
 
 }  // namespace content::sounds

@@ -255,6 +255,72 @@ void HouseAdCard::Build() {
     });
 
     m_root->SetActive(false);
+    BuildBanner();
+    BuildMrec();
+}
+
+// A strip along the bottom: a small contestant's head, a line of copy and a pill to tap.
+void HouseAdCard::BuildBanner() {
+    m_banner = &Child(gameObject(), "Banner");
+    RectTransform& r = Place(*m_banner, {0.5f, 0}, {0, 70}, {1100, 124});
+    r.transform().SetSiblingIndex(0);
+    Rounded(*m_banner, pal::Of(pal::kInk, 0.35f), 40, 16);
+    GameObject& strip = Child(*m_banner, "Strip");
+    RectTransform::Of(strip).Stretch({0, 0, 0, 8});
+    Rounded(strip, pal::Of(pal::kCream), 38)._raycastTarget = true;
+    GameObject& head = Child(strip, "Head");
+    Place(head, {0, 0.5f}, {70, 0}, {84, 84});
+    Rounded(head, pal::Tint(pal::kTangerine, 0.55f), 42);
+    for (float x : {-16.0f, 16.0f}) {
+        GameObject& eye = Child(head, "Eye");
+        Place(eye, {0.5f, 0.5f}, {x, 4}, {12, 14});
+        Rounded(eye, pal::Of(pal::kInk), 6);
+    }
+    GameObject& hat = Child(head, "Hat");
+    Place(hat, {0.5f, 1}, {0, 6}, {66, 28});
+    Rounded(hat, pal::Of(pal::kCobalt), 14);
+    GameObject& copy = Child(strip, "Copy");
+    RectTransform& c = RectTransform::Of(copy);
+    c.SetAnchors({0, 0}, {1, 1});
+    c.SetOffsets({130, 0}, {-380, 0});
+    auto& text = Label(copy, "New looks in the Skin Shop!", 40, pal::Of(pal::kGrape), 0);
+    text._align = engine::TextAlign::Left;
+    text._wrap = false;
+    GameObject& pill = Child(strip, "Pill");
+    Place(pill, {1, 0.5f}, {-150, 0}, {240, 76});
+    Rounded(pill, pal::Of(pal::kTangerine), 38);
+    GameObject& pillText = Child(pill, "Text");
+    RectTransform::Of(pillText).Stretch();
+    Label(pillText, "Have a look", 32, pal::Of(pal::kCream), 3);
+    GameObject& chip = Child(strip, "AdChip");
+    Place(chip, {1, 0.5f}, {-320, 0}, {64, 36});
+    Rounded(chip, pal::Of(pal::kInk), 16);
+    GameObject& chipText = Child(chip, "Text");
+    RectTransform::Of(chipText).Stretch();
+    Label(chipText, "AD", 28, pal::Of(pal::kCream), 0);
+    m_banner->SetActive(false);
+}
+
+// A square panel at the top: the stage with its contestant and a line under it.
+void HouseAdCard::BuildMrec() {
+    m_mrec = &Child(gameObject(), "Mrec");
+    Place(*m_mrec, {0.5f, 1}, {0, -290}, {600, 500});
+    m_mrec->transform().SetSiblingIndex(0);
+    Rounded(*m_mrec, pal::Of(pal::kCream), 36)._raycastTarget = true;
+    GameObject& stage = Child(*m_mrec, "Stage");
+    RectTransform& st = RectTransform::Of(stage);
+    st.Stretch({16, 16, 16, 110});
+    Rounded(stage, pal::Tint(pal::kGrape, 0.45f), 26);
+    // The contestant at a little over half size, standing on the stage's floor.
+    GameObject& art = Child(stage, "Contestant");
+    RectTransform& ar = Place(art, {0.5f, 0}, {0, 0}, {500, 600});
+    ar._pivot = {0.5f, 0};
+    art.transform().SetLocalScale({0.55f, 0.55f, 1});
+    PaintContestant(art);
+    GameObject& copy = Child(*m_mrec, "Copy");
+    Place(copy, {0.5f, 0}, {0, 56}, {560, 80});
+    Label(copy, "Dress up for the next round!", 36, pal::Of(pal::kGrape), 0)._wrap = false;
+    m_mrec->SetActive(false);
 }
 
 bool HouseAdCard::shown() const { return m_root && m_root->activeSelf(); }
@@ -315,6 +381,10 @@ void HouseAdCard::Refresh() {
 
 void HouseAdCard::Update() {
     engine::LocalAds* ads = Ads();
+    const bool banner = ads && ads->AnyVisible(AdFormat::Banner);
+    if (m_banner->activeSelf() != banner) m_banner->SetActive(banner);
+    const bool mrec = ads && ads->AnyVisible(AdFormat::Mrec);
+    if (m_mrec->activeSelf() != mrec) m_mrec->SetActive(mrec);
     const bool up = ads && ads->card();
     if (!up) {
         if (m_open) {

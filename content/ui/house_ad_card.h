@@ -1,8 +1,9 @@
-// The house's full-screen ad card: a dimmed screen with a rounded panel that pops in, a painted
-// toy contestant, a line of copy and a chunky button. It draws whatever card the local ads have
-// up, over everything, and takes every touch while it is up. An interstitial or app-open card
-// closes at once; a rewarded one fills a bar for its reward time and then pays, and its close
-// button forfeits the reward before that.
+// The house's ads as the player sees them. The full-screen card: a dimmed screen with a rounded
+// panel that pops in, a painted toy contestant, a line of copy and a chunky button; it draws
+// whatever card the local ads have up, over everything, and takes every touch while it is up. An
+// interstitial or app-open card closes at once; a rewarded one fills a bar for its reward time and
+// then pays, and its close button forfeits the reward before that. A visible banner is a strip at
+// the bottom of the screen and a visible MREC a panel at the top; neither holds the game.
 #pragma once
 
 #include <string>
@@ -41,10 +42,14 @@ public:
 
 private:
     void Build();
+    void BuildBanner();
+    void BuildMrec();
     void Open();
     void Refresh();
 
     engine::GameObject* m_root = nullptr;
+    engine::GameObject* m_banner = nullptr;
+    engine::GameObject* m_mrec = nullptr;
     engine::RectTransform* m_panel = nullptr;
     engine::Text* m_title = nullptr;
     engine::Text* m_body = nullptr;

@@ -83,6 +83,12 @@ bool LocalAds::IsVisible(AdFormat format, const std::string& unit) const {
     return it != m_units.end() && it->second.state == UnitState::Visible;
 }
 
+bool LocalAds::AnyVisible(AdFormat format) const {
+    for (const auto& [key, unit] : m_units)
+        if (key.first == format && unit.state == UnitState::Visible) return true;
+    return false;
+}
+
 void LocalAds::CloseCard() {
     if (!m_card) return;
     Card card = std::move(*m_card);

@@ -46,6 +46,8 @@ public:
     // The player closes the card; nothing when none is up.
     void CloseCard();
     bool IsVisible(AdFormat format, const std::string& unit) const;
+    // A banner or MREC of any unit is visible.
+    bool AnyVisible(AdFormat format) const;
 
     // The next `count` loads or displays of the format fail.
     void FailLoads(AdFormat format, int count) { m_failLoads[format] = count; }

@@ -5,8 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "framework/views/view_container.h"
 #include "game/shell/boosters/booster_view.h"
+#include "game/shell/results/result_lose.h"
+#include "game/shell/results/result_win.h"
 
 namespace play {
 
@@ -104,20 +105,22 @@ std::unique_ptr<Bot> MakeBot(const std::string& name, const std::string& scene,
 }
 
 std::vector<std::string> PlayableScenes(engine::Engine&) {
-    std::vector<std::string> names;
+    // The shell's scenes between the rounds come first; idle and monkey play them.
+    std::vector<std::string> names = {"Home", "Lobby"};
     for (const RoundBots& round : AllRoundBots()) names.push_back(round.scene);
     return names;
 }
 
-Outcome ReadOutcome(engine::Engine&) {
-    if (!DIderazodu::ViewContainer::HasInstance()) return Outcome::None;
-    // The shell's result screens, by the names of their views.
-    for (const auto& view : DIderazodu::ViewContainer::Instance()->views()) {
-        if (!view) continue;
-        const std::string& name = view->gameObject().name();
-        if (name == "Result Win") return Outcome::Win;
-        if (name == "Result Revive" || name == "Result Lose") return Outcome::Lose;
-    }
+Outcome ReadOutcome(engine::Engine& engine) {
+    // A result screen counts once it is up, not while it is still opening.
+    auto up = [](const engine::Component* c) {
+        return c && c->isActiveAndEnabled() && c->gameObject().activeInHierarchy();
+    };
+    engine::World& world = engine.world();
+    if (up(world.FindObjectOfType<Game::ResultWin>())) return Outcome::Win;
+    if (up(world.FindObjectOfType<Game::ResultRevive>()) ||
+        up(world.FindObjectOfType<Game::ResultLose>()))
+        return Outcome::Lose;
     return Outcome::None;
 }
 

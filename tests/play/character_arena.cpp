@@ -22,6 +22,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/floating_joystick.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/bus/static_bus.h"
 #include "game/characters/camera_manager.h"
@@ -32,8 +33,10 @@
 #include "game/characters/player.h"
 #include "game/characters/player_control.h"
 #include "game/characters/player_gui.h"
+#include "game/shell/boosters/booster_config.h"
 #include "game/shell/config/character_skin_config.h"
 #include "game/shell/config/factory_character.h"
+#include "game/shell/events/shell_events.h"
 
 namespace play {
 
@@ -63,11 +66,18 @@ private:
         ++deaths;
         engine::StartRoutine(*this, ReviveLater());
     }
+    // Back at the start with the jetpack, as a booster's reward would give it.
     engine::Task<> ReviveLater() {
         co_await engine::Seconds(kReviveDelay);
-        if (Game::Player* player = Game::Player::Instance())
-            if (Game::Character* c = player->character()) c->Revive(kSpawn, engine::kIdentity);
+        Game::Player* player = Game::Player::Instance();
+        Game::Character* c = player ? player->character() : nullptr;
+        if (!c) co_return;
+        c->Revive(kSpawn, engine::kIdentity);
+        m_jetpack._type = Game::BoosterType::JetPack;
+        DIderazodu::StaticBus<Game::Event_Booster>::Post(Game::Event_Booster(&m_jetpack, true));
     }
+
+    Game::BoosterConfig m_jetpack;
 };
 
 GameObject& Solid(engine::Scene&, const std::string& name, engine::MeshData mesh, Vec3 centre,
@@ -180,7 +190,9 @@ namespace {
 // each step by the state it reads; only touches act.
 class CharacterArenaBot final : public Bot {
 public:
-    using Bot::Bot;
+    // The losing bot only walks off the edge: its death is the loss.
+    CharacterArenaBot(engine::Engine& engine, bool toWin)
+        : Bot(engine), m_toWin(toWin), m_phase(toWin ? Phase::Settle : Phase::Fall) {}
 
     Outcome Verdict() const override { return m_verdict; }
 
@@ -231,6 +243,10 @@ protected:
                 if (c->isDead()) {
                     hands().Stick({0, 0});
                     Check(at.y < -9, "died falling, {:.1f} m below the island", -at.y);
+                    if (!m_toWin) {
+                        m_verdict = Outcome::Lose;
+                        break;
+                    }
                     Next(now, at);
                 } else if (in > 12) {
                     Check(false, "never died falling");
@@ -240,23 +256,42 @@ protected:
             case Phase::Revive:
                 if (!c->isDead()) {
                     Check(glm::distance(at, kSpawn) < 0.5f, "revived at the start");
-                    m_verdict = m_failed ? Outcome::Lose : Outcome::Win;
+                    Next(now, at);
                 } else if (in > 5) {
                     Check(false, "never revived");
                     m_verdict = Outcome::Lose;
+                }
+                break;
+            case Phase::Jetpack:
+                // The tank fills once standing; then the action button is held for a while.
+                if (in > 1.5 && !m_held)
+                    m_held = hands().Swipe(ActionCentre(), ActionCentre(), 1.6);
+                m_peak = std::max(m_peak, at.y);
+                if (in > 3.6) {
+                    const float fuel = c->controller()->jetPackFuel();
+                    Check(m_peak > 2, "flew the jetpack {:.1f} m up, fuel left {:.2f}", m_peak,
+                          fuel);
+                    Check(fuel < 0.6f, "the flight used the tank");
+                    m_verdict = m_failed ? Outcome::Lose : Outcome::Win;
                 }
                 break;
         }
     }
 
 private:
-    enum class Phase { Settle, Walk, Look, Jump, Fall, Revive };
+    static engine::Vec2 ActionCentre() {
+        engine::GameObject* action = engine::World::Current().Find("Action");
+        const auto corners = engine::RectTransform::Of(*action).CanvasCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    enum class Phase { Settle, Walk, Look, Jump, Fall, Revive, Jetpack };
     void Begin(double now, Vec3 at) {
         m_phaseStart = now;
         m_from = at;
     }
     void Next(double now, Vec3 at) {
         m_phase = static_cast<Phase>(static_cast<int>(m_phase) + 1);
+        m_peak = 0;
         Begin(now, at);
     }
     template <class... A>
@@ -270,18 +305,19 @@ private:
         }
     }
 
-    Phase m_phase = Phase::Settle;
+    bool m_toWin;
+    Phase m_phase;
     double m_phaseStart = -1;
     Vec3 m_from{0};
     float m_heading = 0, m_peak = 0;
-    bool m_tapped = false, m_failed = false;
+    bool m_tapped = false, m_failed = false, m_held = false;
     Outcome m_verdict = Outcome::None;
 };
 
 }  // namespace
 
-std::unique_ptr<Bot> MakeCharacterArenaBot(engine::Engine& engine, uint64_t, bool) {
-    return std::make_unique<CharacterArenaBot>(engine);
+std::unique_ptr<Bot> MakeCharacterArenaBot(engine::Engine& engine, uint64_t, bool toWin) {
+    return std::make_unique<CharacterArenaBot>(engine, toWin);
 }
 
 }  // namespace play

@@ -1,6 +1,7 @@
 // A small sandbox for the contestant (not shipped): an island to walk, look and jump on, with a
 // long drop around it that kills, and a host that revives the player at the start two seconds
-// after each death. Its bot walks, looks, jumps, falls to its death and revives by touch alone.
+// after each death, with the jetpack. Its bot walks, looks, jumps, falls to its death, revives
+// and flies the jetpack, by touch alone.
 #pragma once
 
 #include <memory>

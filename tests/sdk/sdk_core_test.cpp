@@ -234,6 +234,27 @@ TEST_F(SdkCoreTest, StartUpFixesTheFirstOpenOnceAndAMissingAttributionTokenStops
     EXPECT_FALSE(TavrinSdk::isInitialized) << "start-up runs once a process";
 }
 
+TEST_F(SdkCoreTest, StartUpReadsTheStoredCountsAndMendsAFirstOpenThatIsNoNumber) {
+    device->preferences().SetString(std::string(TavrinSdk::kPrefTimeFirstOpen), "12abc");
+    device->preferences().SetInt(std::string(TavrinSdk::kPrefCountPlay), 4);
+    AppUtils::SetNow(kFirstOpen * 1000);
+    TavrinConfig config;
+    config.attributionAppToken = "token";
+    TavrinConfig::Set(config);
+    TavrinSdk::InitOnStartup();
+    EXPECT_TRUE(TavrinSdk::isInitialized);
+    EXPECT_EQ(TavrinSdk::timeFirstOpen, kFirstOpen);
+    EXPECT_EQ(device->preferences().GetString(TavrinSdk::kPrefTimeFirstOpen),
+              std::to_string(kFirstOpen));
+    EXPECT_EQ(TavrinSdk::countPlay, 4);
+    for (const char* name : {"TavrinLog", "TavrinAppOpen"}) {
+        bool found = false;
+        for (engine::Transform* t : world().FindObjectsOfType<engine::Transform>())
+            found |= t->gameObject().name() == name;
+        EXPECT_TRUE(found) << name;
+    }
+}
+
 TEST_F(SdkCoreTest, UserPropertiesReadAsTheirTypesOrTheDefault) {
     com::tavrin::sdk::message::UserInfo user;
     user.properties = {{"i", "12"},    {"f", "12.5"}, {"b", "True"},

@@ -39,7 +39,10 @@ void MiniGameSelection::Start() {
 
 void MiniGameSelectionItem::Construct(MiniGameConfig& config, int number) {
     _config = &config;
-    if (_imgThumbnail && config.thumbnail().size.x > 0) _imgThumbnail->_sprite = config.thumbnail();
+    if (_imgThumbnail && config.thumbnail().size.x > 0) {
+        _imgThumbnail->_sprite = config.thumbnail();
+        _imgThumbnail->_color.a = 1;  // the well shows through until there is a picture
+    }
     if (_txtTitle)
         _txtTitle->SetText(Tavrin::RemoteConfig::CONFIG().IsUpAppVersion()
                                ? fmt::format("Season {}", number)

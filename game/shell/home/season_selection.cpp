@@ -35,7 +35,10 @@ bool SeasonSelection::HasAtLeastThreeCommonNumbers(std::span<const int> ids) {
 void SeasonSelectionItem::Construct(SeasonConfig& config, int index) {
     _config = &config;
     if (_txtTitle) _txtTitle->SetText(fmt::format("SEASON {}", index + 1));
-    if (_imgThumbnail && config.thumbnail().size.x > 0) _imgThumbnail->_sprite = config.thumbnail();
+    if (_imgThumbnail && config.thumbnail().size.x > 0) {
+        _imgThumbnail->_sprite = config.thumbnail();
+        _imgThumbnail->_color.a = 1;  // the well shows through until there is a picture
+    }
     if (index >= DataMainGame::challengeSeason() && _objStatus) _objStatus->SetActive(true);
     _mainManager = world().FindObjectOfType<MainManager>();
 }

@@ -102,7 +102,10 @@ void ResultLose::Start() {
     if (_btnHome) _btnHome->onClick.Connect(this, [this] { BtnHome_OnClick(); });
     if (_imgCharacter)
         if (const CharacterSkinConfig* skin = FactoryCharacter::GetSkinCurrent())
-            _imgCharacter->_sprite = skin->thumbnail();
+            if (skin->thumbnail().size.x > 0) {
+                _imgCharacter->_sprite = skin->thumbnail();
+                _imgCharacter->_color.a = 1;
+            }
 }
 
 void ResultLose::BtnRetry_OnClick() {

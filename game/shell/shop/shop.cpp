@@ -19,10 +19,13 @@ namespace {
 
 constexpr float kCountDownSeconds = 0.75f;
 
+// The skin's picture at its own size, or fitted to the image's rectangle when that keeps the
+// picture's shape; an image kept clear until it has a picture shows from then on.
 void ShowSprite(engine::UiImage* image, const CharacterSkinConfig& skin) {
-    if (!image) return;
+    if (!image || skin.thumbnail().size.x <= 0) return;
     image->_sprite = skin.thumbnail();
-    if (skin.thumbnail().size.x > 0) image->SetNativeSize();
+    image->_color.a = 1;
+    if (!image->_preserveAspect) image->SetNativeSize();
 }
 
 void Activate(const engine::Ref<engine::GameObject>& o, bool on) {

@@ -1,7 +1,8 @@
 // Pictures of NPCs roaming the walled arena: builds the arena with its dressing, lets the
 // roamers go for a while on a virtual clock and writes a PNG from the stands.
 //
-//   npc_roam_shot --shot FILE [--seconds S] [--roamers N] [--size WxH]
+//   npc_roam_shot --shot FILE [--seconds S] [--roamers N] [--from X,Y,Z] [--at X,Y,Z]
+//                 [--size WxH]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,10 +44,10 @@ void LightTheSet(Engine& engine) {
     light._intensity = 0.75f;
 }
 
-void Watch(Engine& engine) {
+void Watch(Engine& engine, Vec3 from, Vec3 at) {
     GameObject& o = engine.world().CreateObject("Camera");
-    o.transform().SetPosition({9, 15, -19});
-    o.transform().LookAt({0, 0, -1});
+    o.transform().SetPosition(from);
+    o.transform().LookAt(at);
     Camera& camera = o.AddComponent<Camera>();
     camera._fieldOfView = 50;
 }
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     float seconds = 20;
     int roamers = 14;
     IVec2 size{1280, 720};
+    Vec3 from{9, 15, -19}, at{0, 0, -1};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--shot" && i + 1 < argc) {
@@ -66,13 +68,19 @@ int main(int argc, char** argv) {
             seconds = static_cast<float>(std::atof(argv[++i]));
         } else if (a == "--roamers" && i + 1 < argc) {
             roamers = std::atoi(argv[++i]);
+        } else if (a == "--from" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%f,%f,%f", &from.x, &from.y, &from.z) == 3) {
+            ++i;
+        } else if (a == "--at" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%f,%f,%f", &at.x, &at.y, &at.z) == 3) {
+            ++i;
         } else if (a == "--size" && i + 1 < argc &&
                    std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y) == 2) {
             ++i;
         } else {
             std::fprintf(stderr,
                          "usage: npc_roam_shot --shot FILE [--seconds S] [--roamers N] "
-                         "[--size WxH]\n");
+                         "[--from X,Y,Z] [--at X,Y,Z] [--size WxH]\n");
             return 2;
         }
     }
@@ -98,7 +106,7 @@ int main(int argc, char** argv) {
     window->Attach(engine);
     content::RegisterCatalogue(engine);
     LightTheSet(engine);
-    Watch(engine);
+    Watch(engine, from, at);
     const content::testing::RoamArena arena =
         content::testing::BuildRoamArena(engine.world(), true);
     const auto npcs = content::testing::SpawnRoamers(arena, roamers);

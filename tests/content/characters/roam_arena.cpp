@@ -1,5 +1,7 @@
 #include "tests/content/characters/roam_arena.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "content/characters/npc_template.h"
@@ -12,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
+#include "engine/ui/text.h"
 #include "game/characters/ai.h"
 #include "game/characters/ai_follow_waypoint.h"
 #include "game/characters/ai_waypoint.h"
@@ -140,6 +143,10 @@ void Dress(engine::World& world) {
                                         pal::Tint(pal::kInk, 0.2f), 1),
                        Place({0, -RoamArena::kPitDepth * 0.5f, side * (D - 0.03f)}));
     }
+    for (float end : {-1.0f, 1.0f})
+        divider.Append(kit::BevelledBox({0.05f, RoamArena::kPitDepth, 2 * D}, 0.01f,
+                                        pal::Tint(pal::kInk, 0.2f), 1),
+                       Place({end * (P - 0.03f), -RoamArena::kPitDepth * 0.5f, 0}));
     divider.Append(kit::Plane({2 * P, 2 * D}, pal::Of(pal::kInk)),
                    Place({0, -RoamArena::kPitDepth + 0.01f, 0}));
     Show(world, "Divider", std::move(divider), toon);
@@ -187,6 +194,8 @@ std::vector<Roamer> SpawnRoamers(const RoamArena& arena, int count) {
         Game::AIWaypoint& w = *arena.waypoints[static_cast<size_t>(i) % arena.waypoints.size()];
         engine::GameObject& root = engine::Instantiate(npc, Vec3{0}, engine::Quat{1, 0, 0, 0});
         root.SetName("NPC " + std::to_string(i + 1));
+        if (engine::Text* number = root.GetComponentInChildren<Game::Character>()->charId.Get())
+            number->SetText(fmt::format("{:03}", i + 1));
         Game::AI& ai = *root.GetComponent<Game::AI>();
         ai.character().Revive(w.GetRandomPosition(),
                               engine::Euler(0, engine::Random::Shared().Range(0.0f, 360.0f), 0));

@@ -4,9 +4,11 @@
 #include <set>
 
 #include "content/catalogue.h"
+#include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
 #include "content/shell/mini_games.h"
 #include "content/shell/shell_sounds.h"
+#include "engine/async/scheduler.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/shell/boosters/booster_button.h"
@@ -16,6 +18,7 @@
 #include "game/shell/config/factory_mini_game.h"
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/config/factory_season.h"
+#include "game/shell/ui/announcement.h"
 #include "game/shell/ui/ui_notification_text.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -24,19 +27,24 @@ namespace {
 using namespace Game;
 using content::shell::MiniGameEntries;
 
-// With a device on a fresh data folder, as in the game: the catalogue's start-up hooks read
-// the saved settings.
 class ShellConfig : public Game::testing::ShellTest {
 protected:
-    // The catalogue with the scenes of the given mini-games, as if they were built.
+    // The catalogue with the scenes of the given mini-games, as if they were built, on a bare
+    // scene of its own.
     void Catalogue(std::initializer_list<const char*> built) {
         content::RegisterCatalogue(engine);
         for (const char* game : built)
             engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
-        // An empty scene to stand in: the real start-up wants the device's services.
-        engine.scenes().LoadSceneNow(engine.scenes().Register("Bench", [](engine::Scene&) {}));
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Bare", [](engine::Scene&) {}));
     }
-    engine::Assets& assets() { return engine.assets(); }
+    // Only the shell's configuration, with the scenes of the given mini-games: what is listed
+    // then depends on nothing else the catalogue holds.
+    void ShellOnly(std::initializer_list<const char*> built) {
+        content::shell::RegisterShellConfig(engine);
+        for (const char* game : built)
+            engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Bare", [](engine::Scene&) {}));
+    }
     static std::vector<int> Ids(const std::vector<engine::Ref<MiniGameConfig>>& games) {
         return SeasonConfig::Ids(games);
     }
@@ -54,7 +62,7 @@ TEST_F(ShellConfig, EveryMiniGameHasADistinctIdAndItsSeason) {
 }
 
 TEST_F(ShellConfig, OnlyMiniGamesWhoseScenesAreBuiltAreListedAndActive) {
-    Catalogue({"Kraken", "Dalgona", "Drop"});
+    ShellOnly({"Kraken", "Dalgona", "Drop"});
     EXPECT_EQ(Ids(FactoryMiniGame::configs()), (std::vector<int>{2, 7, 9}));
     EXPECT_EQ(FactoryMiniGame::easyObby()->id(), 2);
     const MiniGameConfig& dalgona = *FactoryMiniGame::configs().front();
@@ -73,7 +81,7 @@ TEST_F(ShellConfig, OnlyMiniGamesWhoseScenesAreBuiltAreListedAndActive) {
 }
 
 TEST_F(ShellConfig, WithNoMiniGameBuiltTheSeasonIsEmptyAndNothingIsActive) {
-    Catalogue({});
+    ShellOnly({});
     EXPECT_TRUE(FactoryMiniGame::configs().empty());
     EXPECT_EQ(FactoryMiniGame::easyObby(), nullptr);
     EXPECT_TRUE(FactorySeason::seasonConfigs().front()->miniGames().empty());
@@ -163,6 +171,49 @@ TEST_F(ShellConfig, TheShopListsTheTwelveFiguresAndTheGuardTheTwoTinSoldiers) {
             EXPECT_GT(skin->avatar().size.x, 0);
         }
     EXPECT_EQ(names.size(), 14u) << "every skin has a name of its own";
+}
+
+struct Host : engine::Component {};
+
+engine::Task<> CountDown(Announcement_Coundown* countdown, bool* done) {
+    co_await countdown->Countdown();
+    *done = true;
+}
+
+TEST_F(ShellConfig, TheMessageLineAndTheCountdownShowTheirTextAndGoAway) {
+    Catalogue({});
+    auto& announcement =
+        *engine::Instantiate(*assets().LoadTemplate(content::shell::kAnnouncementTemplate))
+             .GetComponent<Announcement>();
+    Frames(1);
+    EXPECT_FALSE(announcement.gameObject().activeSelf());
+    announcement.PushMesseage("Move to the gate to reach the next game !!!");
+    EXPECT_EQ(announcement._txtMain->_text, "Move to the gate to reach the next game !!!");
+    RunSeconds(4.5);
+    EXPECT_FALSE(announcement.gameObject().activeSelf());
+
+    auto& countdown =
+        *engine::Instantiate(*assets().LoadTemplate(content::shell::kCountdownTemplate))
+             .GetComponent<Announcement_Coundown>();
+    Host& host = world().CreateObject("host").AddComponent<Host>();
+    bool done = false;
+    engine::StartRoutine(host, CountDown(&countdown, &done));
+    RunSeconds(0.5);
+    EXPECT_EQ(countdown._txtCountdown->_text, "3");
+    EXPECT_NEAR(countdown._txtCountdown->transform().localScale().x, 1, 0.05f);  // landed
+    RunSeconds(2.6);
+    EXPECT_EQ(countdown._txtCountdown->_text, "GO!");
+    RunSeconds(0.5);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(ShellConfig, TheBuiltRedLightGameOpensSeasonOneAndFreePlay) {
+    Catalogue({});
+    const auto season = Ids(FactorySeason::seasonConfigs().front()->miniGames());
+    ASSERT_FALSE(season.empty());
+    EXPECT_EQ(season.front(), 1);
+    EXPECT_EQ(Ids(FactoryMiniGame::configs()).front(), 1);
+    EXPECT_EQ(FactoryMiniGame::configs().front()->sceneName(), "MiniGame_RedLightGreenLight");
 }
 
 }  // namespace

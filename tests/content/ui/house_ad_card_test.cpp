@@ -141,5 +141,26 @@ TEST_F(HouseAdCardTest, ARewardedCardFillsItsBarAndPaysOnlyAfterItsTime) {
     EXPECT_FALSE(ads.card());
 }
 
+TEST_F(HouseAdCardTest, ABannerAndAnMrecShowWithoutHoldingTheGame) {
+    ads.Load(AdFormat::Banner, "banner");
+    ads.Load(AdFormat::Mrec, "mrec");
+    Seconds(LocalAds::kLoadSeconds + 0.1);
+    ads.Show(AdFormat::Banner, "banner");
+    ads.Show(AdFormat::Mrec, "mrec");
+    Frames(2);
+    engine::Image shot = Shot("house_ad_banner_and_mrec.png");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(input.held());
+    EXPECT_FALSE(card->shown());
+    ASSERT_FALSE(shot.empty());
+    EXPECT_GT(Brightness(shot.At(kSize.x / 2, kSize.y - 20)), 0.8f) << "the cream strip";
+    Tap({160, 120});
+    EXPECT_EQ(gameClicks, 1) << "the game's button beside the banner still works";
+    ads.Hide(AdFormat::Banner, "banner");
+    ads.Hide(AdFormat::Mrec, "mrec");
+    Frames(2);
+    EXPECT_LT(Brightness(Shot("house_ad_none.png").At(kSize.x / 2, kSize.y - 20)), 0.8f);
+}
+
 }  // namespace
 }  // namespace content

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/assets.h"
 #include "game/characters/ladder.h"
-#include "game/shell/config/factory_config.h"
 #include "tests/game/characters/contestant_fixture.h"
 
 namespace Game::testing {
@@ -220,12 +218,6 @@ namespace {
 class LadderTest : public CharacterKCTest {
 protected:
     void SetUp() override {
-        engine::Assets::Current().RegisterAsset<FactoryConfig>(FactoryConfig::ResourcePath(), [] {
-            auto config = std::make_unique<FactoryConfig>();
-            config->_layerMaskLadder = ~(engine::LayerMask::Of(Character::kLayerAlive) |
-                                         engine::LayerMask::Of(Character::kLayerDead));
-            return config;
-        });
         Slab({0, 0, 0}, {20, 1, 20});
         Slab({0, 4, 5}, {6, 1, 6}, "Landing");  // its near edge at z = 2, 4 m up
         engine::GameObject& ladder = world().CreateObject("Ladder");

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "framework/audio/audio_config.h"
+#include "game/characters/character_attack.h"
 #include "game/characters/character_knockback.h"
+#include "game/characters/character_melee.h"
+#include "game/characters/character_sfx.h"
 #include "tests/game/characters/contestant_fixture.h"
 
 namespace Game::testing {
@@ -100,6 +105,73 @@ TEST_F(CharacterPartsTest, APushDuringASlideRestartsItWithTheSum) {
     RunSeconds(12);
     EXPECT_EQ(first, 0) << "the dropped slide never completes";
     EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+// Stands for a mini-game's fighter: notes each strike the hit frame brings it.
+struct Fighter final : engine::Component, ICharacterMeleeHit, ICharacterMeleeKill {
+    std::vector<std::string>* log = nullptr;
+    void DealDamage() override { log->push_back("damage"); }
+    void KillTarget() override { log->push_back("kill"); }
+};
+
+TEST_F(CharacterPartsTest, TheHitFrameReachesTheFightersOnTheCharacterNodeOnly) {
+    std::vector<std::string> log;
+    Contestant c = Spawn({0, 0, 0});
+    engine::GameObject& model = world().CreateObject("Model", &c.node->transform());
+    engine::GameObject& armature = world().CreateObject("Armature", &model.transform());
+    auto& attack = armature.AddComponent<CharacterAttack>();
+    c.root->AddComponent<Fighter>().log = &log;  // above the node: not looked at
+    Frames(1);
+
+    attack.OnAnimationEvent({0.3f, "DealDamage"});
+    EXPECT_TRUE(log.empty()) << "no fighter on the character node yet";
+
+    c.node->AddComponent<Fighter>().log = &log;
+    attack.OnAnimationEvent({0.3f, "Footstep"});
+    EXPECT_TRUE(log.empty()) << "other clip events are not hits";
+    attack.OnAnimationEvent({0.3f, "DealDamage"});
+    EXPECT_EQ(log, (std::vector<std::string>{"damage", "kill"}));
+}
+
+}  // namespace
+}  // namespace Game::testing
+
+namespace Game::testing {
+namespace {
+
+TEST_F(CharacterPartsTest, FootstepsSoundOnlyAboveTheirSpeedOnTheGround) {
+    struct Case {
+        const char* name;
+        float speed;  // metres per second
+        bool audible;
+    } cases[] = {{"a slow shuffle is silent", 0.4f, false}, {"a walk is heard", 0.6f, true}};
+    Slab({0, 0, 0}, {200, 1, 200});
+    DIderazodu::AudioConfig steps;
+    steps._clip = engine::AudioClip::FromFloat("Steps", 1, 22050, std::vector<float>(2205, 0.1f));
+    for (const Case& k : cases) {
+        Contestant c = Spawn({0, 0, 0}, k.name);
+        auto& sfx = c.node->AddComponent<CharacterSfx>();
+        sfx._sfxFootsteps = &steps;
+        Settle(c);
+        EXPECT_FALSE(sfx.footstepsAudible()) << k.name << ": standing";
+        c.controller->_stableMoveSpeedMax = k.speed;
+        for (int i = 0; i < 30; ++i) {
+            c.controller->SetInputs(CharacterKCInputAI{{0, 0, 1}, {0, 0, 1}, false});
+            Frames(1);
+        }
+        EXPECT_EQ(sfx.footstepsAudible(), k.audible) << k.name;
+        c.controller->SetInputs(CharacterKCInputAI{{0, 0, 1}, {0, 0, 1}, true});
+        Frames(6);
+        EXPECT_FALSE(sfx.footstepsAudible()) << k.name << ": in the air";
+        engine::Destroy(*c.root);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -1,26 +1,40 @@
 // A headless world at 60 frames a second with contestants built as the templates build them: a
-// root over a character node that carries the capsule, the motor and the character's parts.
+// root over a character node that carries the capsule, the motor and the character's parts, and
+// the character tuning registered as the catalogue registers it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/characters/character.h"
 #include "game/characters/character_fall_detector.h"
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
+#include "game/shell/config/factory_config.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Game::testing {
 
 class ContestantTest : public engine::testing::EngineTest {
 public:  // scenes build through these
-    ContestantTest() { engine::Time::SetTargetFrameRate(60); }
+    ContestantTest() {
+        engine::Time::SetTargetFrameRate(60);
+        // The character tuning as the shell's catalogue gives it: ladders on every layer but
+        // the contestants' own.
+        engine.assets().RegisterAsset<FactoryConfig>(FactoryConfig::ResourcePath(), [] {
+            auto config = std::make_unique<FactoryConfig>();
+            config->_layerMaskLadder = ~(engine::LayerMask::Of(Character::kLayerAlive) |
+                                         engine::LayerMask::Of(Character::kLayerDead));
+            return config;
+        });
+    }
 
     struct Contestant {
         engine::GameObject* root;

@@ -4,7 +4,9 @@
 
 #include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/camera/free_look_camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/device/recording_vibrator.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_motor.h"
@@ -15,6 +17,7 @@
 #include "framework/bus/static_bus.h"
 #include "framework/device/vibration.h"
 #include "game/characters/camera_manager.h"
+#include "game/characters/camera_tutorial.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
 #include "game/characters/character_events.h"
@@ -225,6 +228,56 @@ TEST_F(PlayerTest, TheForwardSpeedParameterReadsZeroAtRestAndOneAtARun) {
     input.PushKey(engine::Key::W, false);
     Frames(40);
     EXPECT_EQ(animator.GetVelocityZ(), 0) << "and 0 again once stopped";
+}
+
+TEST_F(PlayerTest, TheFlyByGoesOutHoldsAndComesBackInFourSeconds) {
+    CameraTutorial& tutorial = *player->cameraManager()->cameraTutorial();
+    engine::Transform& camera = player->cameraManager()->cameraTransform();
+    auto* brain = camera.gameObject().GetComponent<engine::CameraBrain>();
+    const Vec3 start = camera.position();
+    const Vec3 out{20, 15, 20};
+    tutorial.Play(out, {30, 225, 0});
+    EXPECT_FALSE(player->gui()->gameObject().activeSelf()) << "the HUD hides at once";
+    EXPECT_FALSE(brain->enabled()) << "the follow camera lets go of the view";
+    RunSeconds(2.5);
+    EXPECT_LT(glm::distance(camera.position(), out), 0.01f) << "out and holding";
+    EXPECT_NEAR(engine::Angle(camera.rotation(), engine::Euler(30, 225, 0)), 0, 0.5f);
+    RunSeconds(1.6);
+    EXPECT_LT(glm::distance(camera.position(), start), 0.01f) << "back where it began";
+    EXPECT_TRUE(player->gui()->gameObject().activeSelf());
+    EXPECT_TRUE(brain->enabled());
+}
+
+TEST_F(PlayerTest, ASecondFlyByStartsFromWhereTheFirstHadGot) {
+    CameraTutorial& tutorial = *player->cameraManager()->cameraTutorial();
+    engine::Transform& camera = player->cameraManager()->cameraTransform();
+    tutorial.Play(Vec3{20, 15, 20}, {30, 225, 0});
+    RunSeconds(1);
+    const Vec3 midway = camera.position();
+    tutorial.Play(Vec3{-20, 10, 0}, {20, 90, 0});
+    RunSeconds(3.93);
+    EXPECT_LT(glm::distance(camera.position(), midway), 0.2f)
+        << "the second fly-by returns to where the first was cut off";
+    EXPECT_FALSE(player->gui()->gameObject().activeSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(player->gui()->gameObject().activeSelf()) << "once, at the end of the second";
+}
+
+TEST_F(PlayerTest, ACaughtPlayerIsMarkedAtOnceAndDiesHalfASecondLater) {
+    content::RegisterSkinModels(engine.assets());
+    CharacterSkinConfig skin;
+    skin._model = content::SkinModelPath(content::ContestantSkins().front().name);
+    character->rendererComp()->LoadSkin(skin);
+    Frames(3);
+    player->SetTarget();
+    EXPECT_TRUE(player->aim()->activeSelf());
+    EXPECT_TRUE(character->rendererComp()->outlineOn());
+    RunSeconds(0.4);
+    EXPECT_FALSE(character->isDead());
+    RunSeconds(0.2);
+    EXPECT_TRUE(character->isDead());
+    EXPECT_FALSE(player->aim()->activeSelf()) << "the mark goes with the death";
+    EXPECT_FALSE(character->rendererComp()->outlineOn());
 }
 
 }  // namespace

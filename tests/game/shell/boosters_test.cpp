@@ -9,10 +9,12 @@
 #include "framework/bus/static_bus.h"
 #include "framework/views/view_container.h"
 #include "game/shell/ads/ads_helper.h"
+#include "game/shell/ads/ads_widgets.h"
 #include "game/shell/analytics/log_helper.h"
 #include "game/shell/boosters/booster_button.h"
 #include "game/shell/boosters/booster_pop_up.h"
 #include "game/shell/boosters/booster_view.h"
+#include "game/shell/data/data_ads.h"
 #include "game/shell/data/data_main_game.h"
 #include "sdk/ads/tavrin_ads_sdk.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -26,6 +28,7 @@ using Bus = DIderazodu::StaticBus<Event_Booster>;
 struct FakeAds final : Tavrin::IAdsManager {
     bool rewardedReady = true;
     int rewardedShown = 0;
+    int bannersShown = 0;
     std::function<void(bool)> pending;
 
     void Finish(bool earned) {
@@ -41,7 +44,7 @@ struct FakeAds final : Tavrin::IAdsManager {
     }
     bool IsRewardedReady() override { return rewardedReady; }
     void ShowAppOpen(std::function<void()> onClosed) override { onClosed(); }
-    void ShowBanner() override {}
+    void ShowBanner() override { ++bannersShown; }
     void HideBanner() override {}
     void ReloadBanner() override {}
     void ShowMREC(Tavrin::AdsViewPosition) override {}
@@ -170,6 +173,39 @@ TEST_F(BoostersTest, ARewardedRequestWhileOneIsOnItsWayPaysNothing) {
     EXPECT_EQ(ads.rewardedShown, 1);
     AdsHelper::ShowRewarded(record, AdsPlacement::Button_Buy_Hair);  // the next one goes through
     EXPECT_EQ(ads.rewardedShown, 2);
+
+    // An ad swept away with its scene, never answering, does not refuse the next scene's.
+    engine.scenes().LoadSceneNow(engine.scenes().Register("two", [](engine::Scene&) {}));
+    AdsHelper::ShowRewarded(record, AdsPlacement::Button_Buy_Hair);
+    EXPECT_EQ(ads.rewardedShown, 3);
+}
+
+TEST_F(BoostersTest, TheBannerIsAskedForEveryTenSecondsOfGameTimeNotAtOnce) {
+    world().CreateObject("Banner").AddComponent<AdsBanner>();
+    Frames(1);
+    EXPECT_EQ(ads.bannersShown, 0);
+    RunSeconds(9.9);
+    EXPECT_EQ(ads.bannersShown, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(ads.bannersShown, 1);
+    RunSeconds(10);
+    EXPECT_EQ(ads.bannersShown, 2);
+}
+
+TEST_F(BoostersTest, DebugTogglesShowTheSavedSwitchesInGreenOrRed) {
+    DataAds::interSkip().SetValue(true);
+    auto make = [this]<class T>(T*) -> engine::UiImage& {
+        engine::World::BuildScope build(world());
+        engine::GameObject& o = world().CreateObject("Toggle");
+        auto& image = o.AddComponent<engine::UiImage>();
+        o.AddComponent<engine::Button>()._targetGraphic = &image;
+        o.AddComponent<T>();
+        return image;
+    };
+    engine::UiImage& inter = make(static_cast<DebugToggleAdsInterSkip*>(nullptr));
+    engine::UiImage& reward = make(static_cast<DebugToggleAdsRewardSkip*>(nullptr));
+    EXPECT_EQ(inter._color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(reward._color, engine::Color(1, 0, 0, 1));
 }
 
 class BoosterOfferTest : public BoostersTest {

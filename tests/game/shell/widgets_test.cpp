@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_manager.h"
+#include "game/shell/config/factory_audio.h"
 #include "game/shell/config/factory_prefab.h"
+#include "game/shell/ui/ui_button_sfx.h"
 #include "game/shell/ui/ui_healthbar.h"
+#include "game/shell/ui/ui_look_at_camera.h"
 #include "game/shell/ui/ui_notification_text.h"
+#include "game/shell/ui/ui_platform_sprite.h"
 #include "game/shell/ui/ui_pointer_events.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -112,6 +118,59 @@ TEST_F(WidgetsTest, PointerWidgetsPassTouchesOnAndIgnoreThemWithNoListener) {
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(moved, engine::Vec2(6, 8));
+}
+
+TEST_F(WidgetsTest, AButtonClicksOnThePressWithItsOwnSoundOrTheSharedOne) {
+    auto clip = [](const char* name) {
+        return engine::AudioClip::FromPcm16(name, 1, 8000, std::vector<int16_t>(800));
+    };
+    Register<DIderazodu::AudioConfig>("Audio/Click", [&](auto& c) { c._clip = clip("click"); });
+    Register<DIderazodu::AudioConfig>("Audio/Bell", [&](auto& c) { c._clip = clip("bell"); });
+    Register<FactoryAudio>(FactoryAudio::ResourcePath(), [this](FactoryAudio& f) {
+        f._sfxUIButtonClick = Load<DIderazodu::AudioConfig>("Audio/Click");
+    });
+    auto playing = [this] {
+        std::vector<std::string> names;
+        for (auto* s : world().FindObjectsOfType<DIderazodu::AudioScript>(true))
+            if (!s->isFree()) names.push_back(s->config()->clip()->name());
+        return names;
+    };
+    engine::GameObject& o = world().CreateObject("Button");
+    auto& sfx = o.AddComponent<UIButtonSfx>();
+    engine::PointerEventData e;
+    sfx.OnPointerDown(e);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"click"}));
+    Seconds(0.2);
+    sfx._sfxOverride = Load<DIderazodu::AudioConfig>("Audio/Bell");
+    sfx.OnPointerDown(e);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"bell"}));
+}
+
+TEST_F(WidgetsTest, AWorldLabelFacesAlongTheCamerasLineOfSight) {
+    engine::GameObject& eye = world().CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({10, 0, 0});
+    engine::GameObject& label = world().CreateObject("Label");
+    label.AddComponent<UILookAtCamera>();
+    Frames(2);
+    const engine::Vec3 forward = label.transform().rotation() * engine::Vec3(0, 0, 1);
+    EXPECT_NEAR(forward.x, -1, 1e-4);  // away from the camera
+    eye.transform().SetPosition({0, 0, -4});
+    Frames(1);
+    EXPECT_NEAR((label.transform().rotation() * engine::Vec3(0, 0, 1)).z, 1, 1e-4);
+}
+
+TEST_F(WidgetsTest, PlatformPicturesTakeThePhonesSprite) {
+    engine::GameObject& o = world().CreateObject("Picture");
+    auto& image = o.AddComponent<engine::UiImage>();
+    auto& byPlatform = o.AddComponent<UIConfigByPlatform>();
+    byPlatform.image = &image;
+    byPlatform._sprite.resize(2);
+    byPlatform._sprite[0].size = {12, 12};
+    byPlatform._sprite[1].size = {99, 99};
+    Frames(1);
+    EXPECT_EQ(image._sprite.size, engine::Vec2(12, 12));
 }
 
 TEST_F(WidgetsTest, APushWithNoToastTemplateWarnsAndShowsNothing) {
