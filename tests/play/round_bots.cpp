@@ -4,6 +4,7 @@
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
 #include "tests/play/dalgona_bots.h"
+#include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
 
 namespace play {
@@ -13,6 +14,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kRedLightGreenLightScene, MakeRedLightGreenLightBot},
         {content::kDalgonaScene, MakeDalgonaBot},
         {kCharacterArena, MakeCharacterArenaBot},
+        {kPropArena, MakePropArenaBot},
     };
     return rounds;
 }
