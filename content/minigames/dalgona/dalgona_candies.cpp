@@ -85,8 +85,6 @@ constexpr float kBodyHeight = 0.05f;  // metres: the candy's thickness
 constexpr float kGap = 0.012f;        // metres left between two segments
 constexpr float kTapWidth = 0.18f;    // metres: a segment's press area across the line
 
-std::string CutPath(int shape, int cut) { return fmt::format("Dalgona/Cut/{}/{}", shape, cut); }
-
 // The outline, scaled onto the candy (x right, z away from the player).
 std::vector<Vec3> OutlineOnCandy(int shape) {
     std::vector<Vec3> out;
@@ -201,7 +199,7 @@ void BuildCandy(GameObject& root, int shape) {
     root.SetTag("Tool");
     auto& candy = root.AddComponent<Game::Dalgona_Candy>();
     for (int cut = 0; cut < 2; ++cut)
-        candy.prefab.push_back(Assets::Current().LoadTemplate(CutPath(shape, cut)));
+        candy.prefab.push_back(Assets::Current().LoadTemplate(DalgonaCutPath(shape, cut)));
     candy.breakVfx = Assets::Current().LoadTemplate(kCandyCrumbs);
     candy.breakSfx = {Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/Dalgona/Crack")};
 }
@@ -234,6 +232,9 @@ void RegisterSound(Assets& assets, const std::string& name,
 }  // namespace
 
 std::string DalgonaCandyPath(int shape) { return fmt::format("Dalgona/Candy/{}", shape); }
+std::string DalgonaCutPath(int shape, int cut) {
+    return fmt::format("Dalgona/Cut/{}/{}", shape, cut);
+}
 
 void RegisterDalgonaCandies(Assets& assets) {
     for (int v = 0; v < 3; ++v)
@@ -243,7 +244,7 @@ void RegisterDalgonaCandies(Assets& assets) {
     for (int shape = 0; shape < dalgona::kShapes; ++shape) {
         for (int cut = 0; cut < 2; ++cut)
             assets.RegisterTemplate(
-                CutPath(shape, cut),
+                DalgonaCutPath(shape, cut),
                 Template{"Cut", [shape, cut](GameObject& root) { BuildCut(root, shape, cut); }});
         assets.RegisterTemplate(
             DalgonaCandyPath(shape),

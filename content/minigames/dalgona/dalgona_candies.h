@@ -11,6 +11,8 @@ class Assets;
 namespace content {
 
 std::string DalgonaCandyPath(int shape);
+// Cut 0 or 1 of a shape's outline into segments.
+std::string DalgonaCutPath(int shape, int cut);
 inline constexpr const char* kCandyCrumbs = "Dalgona/Crumbs";
 
 // Registers the candies, their cuts, their sounds and the crumbs.
