@@ -109,6 +109,8 @@ void Dalgona_Gameplay::ShowControls(bool on) {
 engine::Task<> Dalgona_Gameplay::SetUpOptionRoutine(engine::Ref<engine::Transform> picked) {
     SetupOption(picked ? picked->parent() : nullptr);
     ShowControls(false);
+    if (auto* gui = master().gui(); gui && gui->announcement())
+        gui->announcement()->PushMesseage(kPickedLine);
     if (Player* player = Player::Instance()) player->FreezeCharacter();
     co_await engine::Seconds(kRevealTime);
     if (auto* gui = master().gui()) gui->Fade();

@@ -27,6 +27,8 @@ public:
     static constexpr float kSeated = 1;        // seconds from hiding the hall to the table
     // What the message line says while the choice is open.
     static constexpr const char* kChoiceHint = "Stand on a pad for 2 seconds to pick your candy";
+    // ... and once a pad is picked.
+    static constexpr const char* kPickedLine = "Your candy is coming...";
 
     engine::Ref<Dalgona_Player> _player;
     std::vector<engine::Ref<engine::Transform>> pos;  // the four pads
