@@ -9,6 +9,7 @@
 #include "content/minigames/dalgona/dalgona_sounds.h"
 #include "content/minigames/set_kit.h"
 #include "content/palette.h"
+#include "engine/core/random.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/assets.h"
@@ -78,6 +79,8 @@ namespace {
 
 using namespace engine;
 using set::Pose;
+
+void BuildCrumbs(GameObject& root);
 namespace pal = palette;
 
 constexpr int kCuts[] = {10, 12};     // segments in each cut of an outline
@@ -200,8 +203,34 @@ void BuildCandy(GameObject& root, int shape) {
     auto& candy = root.AddComponent<Game::Dalgona_Candy>();
     for (int cut = 0; cut < 2; ++cut)
         candy.prefab.push_back(Assets::Current().LoadTemplate(DalgonaCutPath(shape, cut)));
-    candy.breakVfx = Assets::Current().LoadTemplate(kCandyCrumbs);
+    candy.breakVfx = Assets::Current().LoadTemplate(kCandyShards);
     candy.breakSfx = {Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/Dalgona/Crack")};
+}
+
+// The broken candy: wedges of toffee lying a little apart where the candy was, and the crumbs.
+// The effect comes turned -90 degrees about x; its flat part turns back.
+void BuildShards(GameObject& root) {
+    MeshData shards;
+    Random random(29);
+    constexpr int kWedges = 7;
+    for (int k = 0; k < kWedges; ++k) {
+        const float a0 = 360.0f * static_cast<float>(k) / kWedges + random.Range(-8.0f, 8.0f);
+        const float a1 = 360.0f * static_cast<float>(k + 1) / kWedges + random.Range(-8.0f, 8.0f);
+        std::vector<Vec2> wedge{{0, 0}};
+        for (int i = 0; i <= 4; ++i) {
+            const float a = glm::radians(glm::mix(a0, a1, static_cast<float>(i) / 4));
+            wedge.push_back(dalgona::kCandyRadius * 0.85f * Vec2(std::sin(a), std::cos(a)));
+        }
+        MeshData piece = kit::Extrude(wedge, kBodyHeight, pal::Tint(pal::kSunflower, -0.12f));
+        const float mid = glm::radians((a0 + a1) * 0.5f);
+        const Vec3 push = 0.035f * Vec3(std::sin(mid), 0, std::cos(mid));
+        shards.Append(piece,
+                      Pose(push + Vec3(0, kBodyHeight, 0), Vec3(90, random.Range(-6.0f, 6.0f), 0)));
+    }
+    ObjectBuilder flat = Build("Shards", &root.transform());
+    flat.Rotated(Vec3(90, 0, 0));
+    set::Show("Toffee", std::move(shards), &flat.transform());
+    BuildCrumbs(root);
 }
 
 void BuildCrumbs(GameObject& root) {
@@ -241,6 +270,7 @@ void RegisterDalgonaCandies(Assets& assets) {
         RegisterSound(assets, fmt::format("Snap{}", v), [v] { return sounds::SugarSnap(v); });
     RegisterSound(assets, "Crack", sounds::CandyCrack);
     assets.RegisterTemplate(kCandyCrumbs, Template{"Crumbs", BuildCrumbs});
+    assets.RegisterTemplate(kCandyShards, Template{"Broken Candy", BuildShards});
     for (int shape = 0; shape < dalgona::kShapes; ++shape) {
         for (int cut = 0; cut < 2; ++cut)
             assets.RegisterTemplate(
