@@ -11,6 +11,7 @@
 #include "content/shell/home_scene.h"
 #include "content/shell/lobby_scene.h"
 #include "content/shell/mini_games.h"
+#include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/skin_catalogue.h"
@@ -44,6 +45,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterHomeTemplates(engine.assets());
     RegisterSettings(engine.assets());
     RegisterSkinCatalogue(engine);
+    RegisterScreenSounds(engine.assets());
 }
 
 }  // namespace content

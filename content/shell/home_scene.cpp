@@ -4,6 +4,7 @@
 #include "content/shell/home_panels.h"
 #include "content/shell/logo.h"
 #include "content/shell/modal.h"
+#include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/stage_set.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
+#include "game/shell/audio/bgm_helper.h"
 #include "game/shell/home/main_manager.h"
 #include "game/shell/shop/shop.h"
 #include "game/shell/shop/skin_showcase.h"
@@ -78,6 +80,7 @@ void BuildHomeScreen() {
     RectTransform& safe = RectTransform::Of(safeObject);
 
     auto& manager = screen.Add<Game::MainManager>();
+    screen.Add<Game::BGMStarter>()._bgm = ScreenMusic();
     manager._internetView = kNoInternetView;
 
     RectTransform& coins = ui::Place(ui::Node(safe, "Coins"), {0, 1}, {0, 1}, {36, -32}, {300, 96});

@@ -69,15 +69,11 @@ protected:
             engine.SetPaused(true);
             return;
         }
-        const engine::Vec2 screen = engine::Input::Current().screenSize();
-        auto anywhere = [&] {
-            return engine::Vec2(m_random.Range(0.0f, screen.x), m_random.Range(0.0f, screen.y));
-        };
         const float roll = m_random.Range(0.0f, 1.0f);
         if (roll < 0.06f) {
-            hands().Tap(anywhere());
+            hands().Tap(Anywhere());
         } else if (roll < 0.07f) {
-            hands().Swipe(anywhere(), anywhere(), m_random.Range(0.1f, 0.5f));
+            hands().Swipe(Anywhere(), Anywhere(), m_random.Range(0.1f, 0.5f));
         } else if (roll < 0.09f) {
             m_stick = m_random.Chance(0.3f)
                           ? engine::Vec2(0)
@@ -89,6 +85,12 @@ protected:
     }
 
 private:
+    engine::Vec2 Anywhere() {
+        const engine::Vec2 screen = engine::Input::Current().screenSize();
+        const float x = m_random.Range(0.0f, screen.x);
+        return {x, m_random.Range(0.0f, screen.y)};
+    }
+
     engine::Random m_random;
     engine::Vec2 m_stick{0};
 };
