@@ -408,7 +408,7 @@ std::vector<engine::Ref<Game::AI_Guar>> PlaceGuards(SetMeshes& set) {
 // Two rectangles beyond the goal, each the other's successor, where finished contestants roam.
 void PlaceWaypoints() {
     ObjectBuilder manager = Build("Waypoints");
-    manager.Add<Game::AIWaypointManager>();
+    auto& waypoints = manager.Add<Game::AIWaypointManager>();
     Game::AIWaypoint* sides[2] = {};
     int i = 0;
     for (float side : {-1.0f, 1.0f}) {
@@ -421,6 +421,7 @@ void PlaceWaypoints() {
     }
     sides[0]->SetNext({sides[1]});
     sides[1]->SetNext({sides[0]});
+    waypoints._waypoints = {sides[0], sides[1]};
 }
 
 void RegisterSound(Assets& assets, const std::string& name,

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/async/scheduler.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/views/view_container.h"
 #include "game/characters/character.h"
 #include "game/characters/player.h"
-#include "engine/scene/scene.h"
 #include "game/shell/analytics/log_helper.h"
 #include "game/shell/boosters/booster_view.h"
 #include "game/shell/config/factory_prefab.h"
