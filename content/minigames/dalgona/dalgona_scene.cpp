@@ -414,7 +414,7 @@ void BuildDalgonaScene(Scene&) {
     BuildCandyRoom();
     Transform* needle = nullptr;
     Transform& spot = BuildCandySpot(needle);
-    VirtualCamera& tableCam = BuildTableCamera();
+    BuildTableCamera();
     VirtualCamera& resultCam = BuildResultCamera();
     Game::AI_Guar& guard = BuildGuard(kTable + Vec3(2.6f, 0, -0.1f), -90);
     Transform& crowd = PlaceContestants();
@@ -450,7 +450,6 @@ void BuildDalgonaScene(Scene&) {
     spec.look.fogStart = 60;
     spec.look.fogEnd = 160;
     const Arena arena = BuildArena(spec, master);
-    (void)tableCam;
     if (!arena.player || !arena.character) return;
     if (auto* cams = arena.player->cameraManager()) {
         cameras._playerCam = static_cast<VirtualCamera*>(cams->_cineFreeLook.Get());
