@@ -50,7 +50,7 @@ void MediationAds::OnInitialized() {
     Listen(m_mediation.displayFailed,
            [this](AdFormat f, std::string u, std::string) { OnDisplayFailed(f, u); });
     Listen(m_mediation.hidden, [this](AdFormat f, std::string u) { OnHidden(f, u); });
-    Listen(m_mediation.rewardReceived, [this](std::string u) {
+    Listen(m_mediation.rewardReceived, [this](const std::string& u) {
         if (u == m_config.mediationRewarded) _isRewarded = true;
     });
     Listen(m_mediation.revenuePaid, [this](engine::AdRevenue r) { OnRevenue(r); });

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/shell/boosters/booster_view.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 
@@ -27,6 +28,17 @@ bool Bot::DismissAdCard(engine::Engine& engine) {
     // A rewarded card's button wakes once the reward is paid; an interstitial's at once.
     if (card->actionButton()->interactable()) m_hands.Tap(card->actionPoint());
     return true;
+}
+
+bool Bot::DismissOffer(engine::Engine& engine) {
+    const auto offers = engine.world().FindObjectsOfType<Game::BoosterView>();
+    const Game::BoosterView* offer = offers.empty() ? nullptr : offers.front();
+    const bool up = offer && !offer->answered();
+    const bool canDecline =
+        up && offer->nothanks && offer->nothanks->gameObject().activeInHierarchy();
+    if (m_offer.Ready(canDecline, engine::Time::unscaledTime()))
+        m_hands.TapObject(offer->nothanks->gameObject());
+    return up;
 }
 
 namespace {
@@ -57,15 +69,11 @@ protected:
             engine.SetPaused(true);
             return;
         }
-        const engine::Vec2 screen = engine::Input::Current().screenSize();
-        auto anywhere = [&] {
-            return engine::Vec2(m_random.Range(0.0f, screen.x), m_random.Range(0.0f, screen.y));
-        };
         const float roll = m_random.Range(0.0f, 1.0f);
         if (roll < 0.06f) {
-            hands().Tap(anywhere());
+            hands().Tap(Anywhere());
         } else if (roll < 0.07f) {
-            hands().Swipe(anywhere(), anywhere(), m_random.Range(0.1f, 0.5f));
+            hands().Swipe(Anywhere(), Anywhere(), m_random.Range(0.1f, 0.5f));
         } else if (roll < 0.09f) {
             m_stick = m_random.Chance(0.3f)
                           ? engine::Vec2(0)
@@ -77,6 +85,12 @@ protected:
     }
 
 private:
+    engine::Vec2 Anywhere() {
+        const engine::Vec2 screen = engine::Input::Current().screenSize();
+        const float x = m_random.Range(0.0f, screen.x);
+        return {x, m_random.Range(0.0f, screen.y)};
+    }
+
     engine::Random m_random;
     engine::Vec2 m_stick{0};
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
 #include "content/palette.h"
 #include "content/props/props.h"
@@ -13,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_mover.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,8 +30,10 @@
 #include "game/characters/character_events.h"
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
+#include "game/characters/gun_rotation.h"
 #include "game/characters/ladder.h"
 #include "game/characters/planet.h"
+#include "game/characters/platform_breakable.h"
 #include "game/characters/platform_fade.h"
 #include "game/characters/platform_glass.h"
 #include "game/characters/platform_move.h"
@@ -64,14 +68,14 @@ constexpr Vec3 kRaftTravel{0, 0, 9};
 constexpr float kRaftSeconds = 4;
 constexpr float kStones[] = {3, 6.5f, 10};  // z of the fading stones, at x = -12
 constexpr Vec3 kPadHome{-12, 0, 13.5f};
-constexpr Vec3 kPlanetCentre{0, 13, 30};
+constexpr Vec3 kPlanetCentre{0, 9, 31};
 constexpr float kPlanetRadius = 4;
 constexpr Vec3 kRoad{0, 0, 17.5f};
 constexpr Vec3 kGlassSolid{23, 0, 5};
 constexpr Vec3 kGlassBreaks{23, 0, 9};
-constexpr const char* kStandIn = "Arena/StandInSkin";
 
-// Revives the player at the start a while after each death, as a round that respawns would.
+// Revives the player at the start a while after each death, as a round that respawns would, and
+// tells the log of each prop the player gets the better of, for whoever plays the sandbox.
 class PropArenaHost final : public engine::Component {
 public:
     void OnCreate() override { Bus::Subscribe(Bus::Listener::Bind<&PropArenaHost::OnDie>(this)); }
@@ -79,14 +83,61 @@ public:
         Bus::Unsubscribe(Bus::Listener::Bind<&PropArenaHost::OnDie>(this));
     }
 
+    void Update() override {
+        Game::Player* player = Game::Player::Instance();
+        Game::Character* c = player ? player->character() : nullptr;
+        if (!c || c->isDead()) return;
+        const Game::CharacterKC& kc = *c->controller();
+        const engine::CharacterMotor& motor = *c->motor();
+        const Vec3 at = c->transform().position();
+        const bool standing = motor.groundingStatus().isStableOnGround;
+        if (kc.stateCurrent() == Game::CharacterKC::State::Climbing) m_onLadder = true;
+        if (m_onLadder && standing && at.y > kTowerSize - 0.2f)
+            Tell(m_told[0], "climbed the ladder");
+        if (c->boosterJetpackEnabled() && standing && at.y > kLedgeHeight - 0.2f)
+            Tell(m_told[1], "flew the jetpack onto the ledge");
+        if (auto* mover = motor.attachedMover())
+            if (mover->gameObject().GetComponent<Game::PlatformMove>()) {
+                if (m_rideFrom < -1e8f) m_rideFrom = at.z;
+                if (at.z - m_rideFrom > 6) Tell(m_told[2], "rode the raft over the goo");
+            }
+        if (glm::length(kc.gravity() - Vec3(0, -30, 0)) > 1e-3f) m_wasOnPlanet = true;
+        if (m_wasOnPlanet && glm::distance(at, kPlanetCentre) < kPlanetRadius + 2.5f)
+            Tell(m_told[3], "landed on the planet");
+        if (m_told[3] && glm::distance(at, kPadHome) < 1.5f &&
+            glm::distance(kc.gravity(), Vec3(0, -30, 0)) < 1e-3f)
+            Tell(m_told[4], "came back from the planet");
+        if (m_deaths > 0 && glm::distance(at, kSpawn) < 0.5f)
+            Tell(m_told[5], "revived at the start");
+    }
+
 private:
     using Bus = DIderazodu::StaticBus<Game::Event_Player_Die>;
-    void OnDie(Game::Event_Player_Die*) { engine::StartRoutine(*this, ReviveLater()); }
+    void OnDie(Game::Event_Player_Die* e) {
+        ++m_deaths;
+        const Vec3 at = e && e->character ? e->character->transform().position() : Vec3(0);
+        engine::log::Info("prop arena: the player died at ({:.1f}, {:.1f}, {:.1f}), {} so far",
+                          at.x, at.y, at.z, m_deaths);
+        m_onLadder = m_wasOnPlanet = false;
+        m_rideFrom = -1e9f;
+        engine::StartRoutine(*this, ReviveLater());
+    }
     engine::Task<> ReviveLater() {
         co_await engine::Seconds(kReviveDelay);
+        m_told[5] = false;
         if (Game::Player* player = Game::Player::Instance())
             if (Game::Character* c = player->character()) c->Revive(kSpawn, engine::kIdentity);
     }
+    static void Tell(bool& told, const char* what) {
+        if (told) return;
+        told = true;
+        engine::log::Info("prop arena: the player {}", what);
+    }
+
+    int m_deaths = 0;
+    bool m_onLadder = false, m_wasOnPlanet = false;
+    bool m_told[6] = {};
+    float m_rideFrom = -1e9f;
 };
 
 // A column of air in which the player wears the jetpack; leaving it takes the jetpack off.
@@ -100,11 +151,8 @@ public:
 private:
     static void Wear(Game::Character& c, bool on) {
         if (!c.isPlayer()) return;
-        static Game::BoosterConfig s_jetpack = [] {
-            Game::BoosterConfig config;
-            config._type = Game::BoosterType::JetPack;
-            return config;
-        }();
+        static Game::BoosterConfig s_jetpack;
+        s_jetpack._type = Game::BoosterType::JetPack;
         DIderazodu::StaticBus<Game::Event_Booster>::Post(Game::Event_Booster(&s_jetpack, on));
     }
 };
@@ -133,8 +181,8 @@ engine::MeshData IslandMesh() {
                 (x + z) % 2 == 0 ? pal::Tint(pal::kCream, -0.02f) : pal::Tint(pal::kSky, 0.45f);
             const Vec3 at{(x + 0.5f) * tile - kIsland.x / 2, -0.25f,
                           (z + 0.5f) * tile - kIsland.y / 2};
-            m.Append(engine::kit::BevelledBox({tile - 0.05f, 0.5f, tile - 0.05f}, 0.06f, c, 1),
-                     At(at));
+            // Sharp tiles: 440 of them, and a bevel each would cost more than the whole cast.
+            m.Append(engine::kit::BevelledBox({tile - 0.05f, 0.5f, tile - 0.05f}, 0, c, 1), At(at));
         }
     m.Append(engine::kit::BevelledBox({kIsland.x, 3, kIsland.y}, 0.4f,
                                       pal::Tint(pal::kTangerine, -0.15f), 2),
@@ -223,11 +271,13 @@ void BuildProps() {
     air._isTrigger = true;
     air._size = {5, 6, 9};
     zone.AddComponent<JetpackZone>();
-    // Sky rings floating up the zone show where to fly.
-    engine::MeshData rings;
+    // A sky pad under the ledge with rings floating up from it shows where to take off.
+    engine::MeshData rings = engine::kit::Cylinder(1.3f, 0.06f, pal::Tint(pal::kSky, 0.2f), 24);
+    rings.Transform(At({0, -2.97f, -2.5f}));
     for (int i = 0; i < 3; ++i)
-        rings.Append(engine::kit::Torus(1.1f, 0.07f, pal::Tint(pal::kSky, -0.1f), 24, 6),
-                     At({0, 0.6f + 1.1f * static_cast<float>(i), -3.5f}));
+        rings.Append(engine::kit::Torus(1.1f - 0.15f * static_cast<float>(i), 0.06f,
+                                        pal::Tint(pal::kSky, -0.1f), 24, 6),
+                     At({0, -2.2f + 1.1f * static_cast<float>(i), -2.5f}));
     auto& ringRenderer = zone.AddComponent<engine::MeshRenderer>();
     ringRenderer._mesh = engine::Mesh::Make(std::move(rings), "Jetpack Rings");
     ringRenderer._materials = {engine::Material::Toon(engine::Color(1), "Arena")};
@@ -256,6 +306,28 @@ void BuildProps() {
     world_->_teleporterIn = in;
     world_->_teleporterOut = out;
 
+    // A prize star spinning on a pedestal by the start: the set's landmark for the camera.
+    GameObject& prize = world.CreateObject("Prize");
+    prize.transform().SetPosition({-5, 0, -17});
+    auto& pedestal = prize.AddComponent<engine::MeshRenderer>();
+    engine::MeshData stand = engine::kit::Cylinder(0.7f, 1.2f, pal::Of(pal::kCobalt), 16);
+    stand.Transform(At({0, 0.6f, 0}));
+    pedestal._mesh = engine::Mesh::Make(std::move(stand), "Pedestal");
+    pedestal._materials = {engine::Material::Toon(engine::Color(1), "Arena")};
+    GameObject& star = world.CreateObject("Star", &prize.transform());
+    star.transform().SetLocalPosition({0, 2.2f, 0});
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = engine::kPi * 2 * static_cast<float>(i) / 10 + engine::kPi / 2;
+        const float r = i % 2 ? 0.4f : 0.9f;
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    auto& starRenderer = star.AddComponent<engine::MeshRenderer>();
+    starRenderer._mesh =
+        engine::Mesh::Make(engine::kit::Extrude(points, 0.25f, pal::Of(pal::kSunflower)), "Star");
+    starRenderer._materials = {engine::Material::Toon(engine::Color(1), "Arena")};
+    star.AddComponent<Gun_rotation>().RotateSpeed = 60;
+
     GameObject& road = world.CreateObject("Road");
     props::BuildRoad(road, 3, 6, true);
     road.transform().SetPosition(kRoad);
@@ -282,14 +354,13 @@ void BuildSet() {
     BuildProps();
 }
 
-// Without the shop's skins, the player wears a stand-in through the same skin loading.
+// Without a skin chosen in the shop, the player wears the first contestant skin.
 void DressPlayer(Game::Player& player) {
     if (Game::FactoryCharacter::GetSkinCurrent()) return;
-    if (!engine::Assets::Current().LoadTemplate(kStandIn)) return;
-    static Game::CharacterSkinConfig s_standIn;
-    s_standIn._model = kStandIn;
+    static Game::CharacterSkinConfig s_first;
+    s_first._model = content::SkinModelPath(content::ContestantSkins().front().name);
     if (Game::Character* c = player.character())
-        if (auto* renderer = c->rendererComp()) renderer->LoadSkin(s_standIn);
+        if (auto* renderer = c->rendererComp()) renderer->LoadSkin(s_first);
 }
 
 void BuildArena(engine::Scene&) {
@@ -352,7 +423,7 @@ protected:
                 }
                 break;
             case Phase::OffTower:
-                if (Route(at, {{-12, 0, 1}, {-4, 0, 0}, {0, 0, -9}, {12, 0, -9}})) {
+                if (Route(at, {{-12, 0, 1}, {-4, 0, 0}, {0, 0, -9}, {12, 0, -8}})) {
                     Check(at.y < 0.5f, "down from the tower");
                     Next(now, at);
                 }
@@ -397,7 +468,7 @@ protected:
                 }
                 break;
             case Phase::ToStones:
-                if (Route(at, {{0, 0, 10}, {-6, 0, 0}, {-12, 0, 0}})) {
+                if (Route(at, {{0, 0, 10}, {-6, 0, 10}, {-8, 0, 0}, {-12, 0, 0}})) {
                     m_fadesBefore = Game::PlatformFade::s_triggerIndex;
                     Next(now, at);
                 }
@@ -411,10 +482,16 @@ protected:
                 }
                 break;
             case Phase::ToPlanet:
-                hands().SteerTo(at, kPadHome, 0);
-                if (glm::distance(at, kPlanetCentre) < kPlanetRadius + 2.5f) {
+                if (!m_arrived) hands().SteerTo(at, kPadHome, 0);
+                if (!m_arrived && glm::distance(at, kPlanetCentre) < kPlanetRadius + 2.5f) {
                     hands().Stick({0, 0});
-                    Check(kc.gravity().y > -20, "sent to the planet, its pull {:.1f}",
+                    m_arrived = true;
+                    m_arrivedAt = now;
+                }
+                if (m_arrived && now - m_arrivedAt > 0.5) {
+                    const Vec3 towardCentre = glm::normalize(kPlanetCentre - at);
+                    Check(glm::dot(glm::normalize(kc.gravity()), towardCentre) > 0.98f,
+                          "sent to the planet, pulled to its centre at {:.1f}",
                           glm::length(kc.gravity()));
                     Next(now, at);
                 }
@@ -489,12 +566,18 @@ private:
         m_phase = static_cast<Phase>(static_cast<int>(m_phase) + 1);
         Begin(now, at);
     }
-    // Steers through the points in turn; true once at the last.
+    // Steers through the points in turn, without letting go of the stick between them; true
+    // (and the stick let go) once at the last.
     bool Route(Vec3 at, std::initializer_list<Vec3> points) {
         const std::vector<Vec3> list(points);
-        while (m_waypoint < list.size() && hands().SteerTo(at, list[m_waypoint], 0.6f))
-            ++m_waypoint;
-        return m_waypoint >= list.size();
+        auto flat = [](Vec3 v) { return glm::length(engine::Vec2(v.x, v.z)); };
+        while (m_waypoint < list.size() && flat(list[m_waypoint] - at) <= 0.6f) ++m_waypoint;
+        if (m_waypoint >= list.size()) {
+            hands().Stick({0, 0});
+            return true;
+        }
+        hands().SteerTo(at, list[m_waypoint], 0);
+        return false;
     }
     // A long press on a named button: a swipe that stays where it began.
     bool Hold(const char* name, double seconds) {
@@ -539,7 +622,9 @@ private:
     size_t m_waypoint = 0;
     float m_peak = 0, m_rideFrom = 0;
     int m_fadesBefore = 0;
-    bool m_climbed = false, m_held = false, m_boarding = false, m_failed = false;
+    double m_arrivedAt = 0;
+    bool m_climbed = false, m_held = false, m_boarding = false, m_arrived = false;
+    bool m_failed = false;
     Outcome m_verdict = Outcome::None;
 };
 

@@ -2,6 +2,7 @@
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
+#include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
 
 namespace play {
@@ -10,6 +11,7 @@ const std::vector<RoundBots>& AllRoundBots() {
     static const std::vector<RoundBots> rounds = {
         {content::kRedLightGreenLightScene, MakeRedLightGreenLightBot},
         {kCharacterArena, MakeCharacterArenaBot},
+        {kPropArena, MakePropArenaBot},
     };
     return rounds;
 }

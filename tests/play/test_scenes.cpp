@@ -1,9 +1,13 @@
 #include "tests/play/test_scenes.h"
 
 #include "tests/play/character_arena.h"
+#include "tests/play/prop_arena.h"
 
 namespace play {
 
-void RegisterTestScenes(engine::Engine& engine) { RegisterCharacterArena(engine); }
+void RegisterTestScenes(engine::Engine& engine) {
+    RegisterCharacterArena(engine);
+    RegisterPropArena(engine);
+}
 
 }  // namespace play

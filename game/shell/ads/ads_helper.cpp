@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/async/scheduler.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "framework/views/view_container.h"
 #include "game/shell/config/current_selection.h"
 #include "game/shell/config/factory_mini_game.h"
@@ -16,6 +18,18 @@ namespace Game::AdsHelper {
 namespace {
 
 bool s_rewardedPending = false;
+// The scene the pending ad was asked for in: an ad that a scene change swept away never answers,
+// and must not refuse every later one.
+engine::Ref<engine::Scene> s_pendingScene;
+
+bool RewardedPending() {
+    if (!s_rewardedPending) return false;
+    if (s_pendingScene && engine::World::HasCurrent() &&
+        &engine::World::Current().activeScene() == s_pendingScene.Get())
+        return true;
+    s_rewardedPending = false;
+    return false;
+}
 
 bool UpAppVersion() { return Tavrin::RemoteConfig::CONFIG().IsUpAppVersion(); }
 
@@ -58,7 +72,7 @@ void ShowInterstitialBreak(AdsPlacement placement) {
 }
 
 void ShowRewarded(std::function<void(bool)> onReward, AdsPlacement placement) {
-    if (s_rewardedPending) {
+    if (RewardedPending()) {
         if (onReward) onReward(false);
         return;
     }
@@ -68,6 +82,8 @@ void ShowRewarded(std::function<void(bool)> onReward, AdsPlacement placement) {
         return;
     }
     s_rewardedPending = true;
+    s_pendingScene =
+        engine::World::HasCurrent() ? &engine::World::Current().activeScene() : nullptr;
     Tavrin::TavrinAdsSdk::ShowRewarded(
         [onReward = std::move(onReward)](bool earned) {
             s_rewardedPending = false;
@@ -76,6 +92,6 @@ void ShowRewarded(std::function<void(bool)> onReward, AdsPlacement placement) {
         AdsPlacementString(placement));
 }
 
-bool isRewardedPending() { return s_rewardedPending; }
+bool isRewardedPending() { return RewardedPending(); }
 
 }  // namespace Game::AdsHelper

@@ -26,8 +26,8 @@ bool IsInterstitialOKToShow();
 void ShowInterstitialBreak(AdsPlacement placement);
 
 // onReward(true) once the reward is earned, onReward(false) otherwise; with no ad ready, the
-// toast and false at once. While one rewarded ad is on its way, another request is answered
-// false at once, so that fast taps pay once.
+// toast and false at once. While one rewarded ad is on its way in the same scene, another
+// request is answered false at once, so that fast taps pay once.
 void ShowRewarded(std::function<void(bool)> onReward, AdsPlacement placement);
 bool isRewardedPending();
 

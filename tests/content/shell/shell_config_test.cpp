@@ -37,6 +37,14 @@ protected:
             engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
         engine.scenes().LoadSceneNow(engine.scenes().Register("Bare", [](engine::Scene&) {}));
     }
+    // Only the shell's configuration, with the scenes of the given mini-games: what is listed
+    // then depends on nothing else the catalogue holds.
+    void ShellOnly(std::initializer_list<const char*> built) {
+        content::shell::RegisterShellConfig(engine);
+        for (const char* game : built)
+            engine.scenes().Register(content::shell::MiniGameScene(game), [](engine::Scene&) {});
+        engine.scenes().LoadSceneNow(engine.scenes().Register("Bare", [](engine::Scene&) {}));
+    }
     static std::vector<int> Ids(const std::vector<engine::Ref<MiniGameConfig>>& games) {
         return SeasonConfig::Ids(games);
     }
@@ -54,7 +62,7 @@ TEST_F(ShellConfig, EveryMiniGameHasADistinctIdAndItsSeason) {
 }
 
 TEST_F(ShellConfig, OnlyMiniGamesWhoseScenesAreBuiltAreListedAndActive) {
-    Catalogue({"Kraken", "Dalgona", "Drop"});
+    ShellOnly({"Kraken", "Dalgona", "Drop"});
     EXPECT_EQ(Ids(FactoryMiniGame::configs()), (std::vector<int>{2, 7, 9}));
     EXPECT_EQ(FactoryMiniGame::easyObby()->id(), 2);
     const MiniGameConfig& dalgona = *FactoryMiniGame::configs().front();
@@ -73,7 +81,7 @@ TEST_F(ShellConfig, OnlyMiniGamesWhoseScenesAreBuiltAreListedAndActive) {
 }
 
 TEST_F(ShellConfig, WithNoMiniGameBuiltTheSeasonIsEmptyAndNothingIsActive) {
-    Catalogue({});
+    ShellOnly({});
     EXPECT_TRUE(FactoryMiniGame::configs().empty());
     EXPECT_EQ(FactoryMiniGame::easyObby(), nullptr);
     EXPECT_TRUE(FactorySeason::seasonConfigs().front()->miniGames().empty());
@@ -197,6 +205,15 @@ TEST_F(ShellConfig, TheMessageLineAndTheCountdownShowTheirTextAndGoAway) {
     EXPECT_EQ(countdown._txtCountdown->_text, "GO!");
     RunSeconds(0.5);
     EXPECT_TRUE(done);
+}
+
+TEST_F(ShellConfig, TheBuiltRedLightGameOpensSeasonOneAndFreePlay) {
+    Catalogue({});
+    const auto season = Ids(FactorySeason::seasonConfigs().front()->miniGames());
+    ASSERT_FALSE(season.empty());
+    EXPECT_EQ(season.front(), 1);
+    EXPECT_EQ(Ids(FactoryMiniGame::configs()).front(), 1);
+    EXPECT_EQ(FactoryMiniGame::configs().front()->sceneName(), "MiniGame_RedLightGreenLight");
 }
 
 }  // namespace

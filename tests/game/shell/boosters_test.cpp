@@ -173,6 +173,11 @@ TEST_F(BoostersTest, ARewardedRequestWhileOneIsOnItsWayPaysNothing) {
     EXPECT_EQ(ads.rewardedShown, 1);
     AdsHelper::ShowRewarded(record, AdsPlacement::Button_Buy_Hair);  // the next one goes through
     EXPECT_EQ(ads.rewardedShown, 2);
+
+    // An ad swept away with its scene, never answering, does not refuse the next scene's.
+    engine.scenes().LoadSceneNow(engine.scenes().Register("two", [](engine::Scene&) {}));
+    AdsHelper::ShowRewarded(record, AdsPlacement::Button_Buy_Hair);
+    EXPECT_EQ(ads.rewardedShown, 3);
 }
 
 TEST_F(BoostersTest, TheBannerIsAskedForEveryTenSecondsOfGameTimeNotAtOnce) {

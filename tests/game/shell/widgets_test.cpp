@@ -11,7 +11,9 @@
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/ui/ui_button_sfx.h"
 #include "game/shell/ui/ui_healthbar.h"
+#include "game/shell/ui/ui_look_at_camera.h"
 #include "game/shell/ui/ui_notification_text.h"
+#include "game/shell/ui/ui_platform_sprite.h"
 #include "game/shell/ui/ui_pointer_events.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -142,6 +144,33 @@ TEST_F(WidgetsTest, AButtonClicksOnThePressWithItsOwnSoundOrTheSharedOne) {
     sfx._sfxOverride = Load<DIderazodu::AudioConfig>("Audio/Bell");
     sfx.OnPointerDown(e);
     EXPECT_EQ(playing(), (std::vector<std::string>{"bell"}));
+}
+
+TEST_F(WidgetsTest, AWorldLabelFacesAlongTheCamerasLineOfSight) {
+    engine::GameObject& eye = world().CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({10, 0, 0});
+    engine::GameObject& label = world().CreateObject("Label");
+    label.AddComponent<UILookAtCamera>();
+    Frames(2);
+    const engine::Vec3 forward = label.transform().rotation() * engine::Vec3(0, 0, 1);
+    EXPECT_NEAR(forward.x, -1, 1e-4);  // away from the camera
+    eye.transform().SetPosition({0, 0, -4});
+    Frames(1);
+    EXPECT_NEAR((label.transform().rotation() * engine::Vec3(0, 0, 1)).z, 1, 1e-4);
+}
+
+TEST_F(WidgetsTest, PlatformPicturesTakeThePhonesSprite) {
+    engine::GameObject& o = world().CreateObject("Picture");
+    auto& image = o.AddComponent<engine::UiImage>();
+    auto& byPlatform = o.AddComponent<UIConfigByPlatform>();
+    byPlatform.image = &image;
+    byPlatform._sprite.resize(2);
+    byPlatform._sprite[0].size = {12, 12};
+    byPlatform._sprite[1].size = {99, 99};
+    Frames(1);
+    EXPECT_EQ(image._sprite.size, engine::Vec2(12, 12));
 }
 
 TEST_F(WidgetsTest, APushWithNoToastTemplateWarnsAndShowsNothing) {
