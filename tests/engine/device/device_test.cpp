@@ -159,8 +159,8 @@ TEST(Device, PortsLeftEmptyGetStandInsThatDoNothing) {
     TempFolder folder;
     VirtualClock clock;
     engine::Engine engine(clock);
-    Device& device = engine.AddModule(std::make_unique<Device>(engine, DataFolder(folder.path()),
-                                                                DevicePorts{}));
+    Device& device = engine.AddModule(
+        std::make_unique<Device>(engine, DataFolder(folder.path()), DevicePorts{}));
     EXPECT_FALSE(device.vibrator().HasVibrator());
     device.vibrator().Vibrate(std::chrono::milliseconds(400), 255);
     EXPECT_FALSE(device.accelerometer().Reading());
