@@ -65,23 +65,23 @@ std::vector<const Game::CharacterSkinConfig*> ContestantLooks() {
     return out;
 }
 
-Arena BuildArena(const ArenaSpec& spec, Game::MiniGameMaster& master) {
-    LightTheSky(spec.look);
-    master._viewGUI = spec.hud;
+Arena BuildArena(const ArenaSetup& setup, Game::MiniGameMaster& master) {
+    LightTheSky(setup.look);
+    master._viewGUI = setup.hud;
     master._viewResultWin = kResultWinView;
     master._viewResultLose = kResultReviveView;
-    master._boosterType = spec.booster;
+    master._boosterType = setup.booster;
 
     Arena arena;
     const Template* t = Assets::Current().LoadTemplate(kPlayerTemplate);
     if (!t) return arena;
     // The whole rig at the start, so that the cameras are there from the first frame.
-    GameObject& root = Instantiate(*t, spec.playerStart, Euler(Vec3(0, spec.playerYaw, 0)));
+    GameObject& root = Instantiate(*t, setup.playerStart, Euler(Vec3(0, setup.playerYaw, 0)));
     arena.player = root.GetComponent<Game::Player>();
     arena.character = root.GetComponentInChildren<Game::Character>();
     if (arena.character)
-        arena.character->transform().SetPositionAndRotation(spec.playerStart,
-                                                            Euler(Vec3(0, spec.playerYaw, 0)));
+        arena.character->transform().SetPositionAndRotation(setup.playerStart,
+                                                            Euler(Vec3(0, setup.playerYaw, 0)));
     if (arena.player) DressPlayer(*arena.player);
     master._player = arena.player;
     return arena;

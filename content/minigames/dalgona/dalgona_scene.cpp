@@ -441,15 +441,15 @@ void BuildDalgonaScene(Scene&) {
     ObjectBuilder stand = Build("Play Position").At(kTable + Vec3(0, 0, -0.55f));
     gameplay._playPos = &stand.transform();
 
-    ArenaSpec spec;
-    spec.hud = kDalgonaHud;
-    spec.booster = Game::BoosterType::Null;
-    spec.playerStart = Vec3(PadX(0), 0, kPadZ);
-    spec.look.sky = pal::kGrape;
-    spec.look.ground = pal::kSunflower;
-    spec.look.fogStart = 60;
-    spec.look.fogEnd = 160;
-    const Arena arena = BuildArena(spec, master);
+    ArenaSetup setup;
+    setup.hud = kDalgonaHud;
+    setup.booster = Game::BoosterType::Null;
+    setup.playerStart = Vec3(PadX(0), 0, kPadZ);
+    setup.look.sky = pal::kGrape;
+    setup.look.ground = pal::kSunflower;
+    setup.look.fogStart = 60;
+    setup.look.fogEnd = 160;
+    const Arena arena = BuildArena(setup, master);
     if (!arena.player || !arena.character) return;
     if (auto* cams = arena.player->cameraManager()) {
         cameras._playerCam = static_cast<VirtualCamera*>(cams->_cineFreeLook.Get());

@@ -475,15 +475,15 @@ void BuildRedLightGreenLightScene(Scene&) {
     npcs._randomPositionRadius = kSpawnRadius;
     npcs._skins = ContestantLooks();
 
-    ArenaSpec spec;
-    spec.hud = kRedLightGreenLightHud;
-    spec.booster = Game::BoosterType::Speed;
-    spec.playerStart = Vec3(0, 0, -3);
-    spec.look.sky = pal::kSky;
-    spec.look.ground = pal::kLime;
-    spec.look.fogStart = 80;
-    spec.look.fogEnd = 240;
-    const Arena arena = BuildArena(spec, master);
+    ArenaSetup setup;
+    setup.hud = kRedLightGreenLightHud;
+    setup.booster = Game::BoosterType::Speed;
+    setup.playerStart = Vec3(0, 0, -3);
+    setup.look.sky = pal::kSky;
+    setup.look.ground = pal::kLime;
+    setup.look.fogStart = 80;
+    setup.look.fogEnd = 240;
+    const Arena arena = BuildArena(setup, master);
     if (!arena.character) return;
     auto& rules = arena.character->gameObject().AddComponent<Game::RLGL_Player>();
     rules.gameplay = &gameplay;
