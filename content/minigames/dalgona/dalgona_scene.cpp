@@ -47,6 +47,7 @@ namespace {
 
 using namespace engine;
 using namespace dalgona;
+using set::BuildGuard;
 using set::Pose;
 namespace pal = palette;
 
@@ -271,32 +272,6 @@ Transform& PlaceContestants() {
         o.AddComponent<Game::Dalgona_AI>();
     }
     return crowd.transform();
-}
-
-Transform* FindNamed(Transform& root, std::string_view name) {
-    if (root.gameObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
-
-Game::AI_Guar& BuildGuard(Vec3 at, float yaw) {
-    ObjectBuilder guard = Build("Guard").At(at).Rotated(Vec3(0, yaw, 0));
-    Assets& assets = Assets::Current();
-    GameObject* model = nullptr;
-    if (const Template* t = assets.LoadTemplate(kGuardRifleModel))
-        model = &Instantiate(*t, &guard.transform());
-    GameObject* line = nullptr;
-    if (const Template* t = assets.LoadTemplate(kShotLine)) line = &Instantiate(*t);
-    auto& ai = guard.Add<Game::AI_Guar>();
-    ai._goCharacter = model;
-    if (model)
-        if (Transform* muzzle = FindNamed(model->transform(), kMuzzleName))
-            ai.shootingPos = {muzzle};
-    if (line) ai.line = line->GetComponent<LineRenderer>();
-    ai.shotBlood = assets.LoadTemplate(kPaintBurstEffect);
-    if (auto* gun = Game::FactoryAudio::sfxGun()) ai._shootSfx = {gun};
-    return ai;
 }
 
 // The candy room: warm planks, striped tent walls, a table with a checked cloth under a lamp.
