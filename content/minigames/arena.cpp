@@ -22,23 +22,6 @@ namespace {
 using namespace engine;
 namespace pal = palette;
 
-void LightTheSky(const ArenaLook& look) {
-    Environment& env = Engine::Current().Module<Renderer>().environment();
-    env.skyTop = pal::Tint(look.sky, -0.15f);
-    env.skyHorizon = pal::Tint(look.sky, 0.55f);
-    env.skyGround = pal::Tint(look.sky, 0.35f);
-    env.ambientSky = pal::Tint(look.sky, 0.5f) * 0.5f;
-    env.ambientGround = pal::Tint(look.ground, 0.3f) * 0.3f;
-    env.shadowStrength = 0.8f;
-    env.shadowDistance = 30;
-    env.shadowResolution = 1024;
-    env.fogStart = look.fogStart;
-    env.fogEnd = look.fogEnd;
-    auto& sun = Build("Sun").Rotated(look.sunAngles).Add<Light>();
-    sun._color = pal::Of(pal::kCream);
-    sun._intensity = 0.75f;
-}
-
 // Until the shop has given the player a skin, the player wears the first contestant skin.
 void DressPlayer(Game::Player& player) {
     if (Game::FactoryCharacter::GetSkinCurrent()) return;
@@ -63,6 +46,23 @@ std::vector<const Game::CharacterSkinConfig*> ContestantLooks() {
     std::vector<const Game::CharacterSkinConfig*> out;
     for (const auto& look : s_looks) out.push_back(look.get());
     return out;
+}
+
+void LightTheSky(const ArenaLook& look) {
+    Environment& env = Engine::Current().Module<Renderer>().environment();
+    env.skyTop = pal::Tint(look.sky, -0.15f);
+    env.skyHorizon = pal::Tint(look.sky, 0.55f);
+    env.skyGround = pal::Tint(look.sky, 0.35f);
+    env.ambientSky = pal::Tint(look.sky, 0.5f) * 0.5f;
+    env.ambientGround = pal::Tint(look.ground, 0.3f) * 0.3f;
+    env.shadowStrength = 0.8f;
+    env.shadowDistance = 30;
+    env.shadowResolution = 1024;
+    env.fogStart = look.fogStart;
+    env.fogEnd = look.fogEnd;
+    auto& sun = Build("Sun").Rotated(look.sunAngles).Add<Light>();
+    sun._color = pal::Of(pal::kCream);
+    sun._intensity = 0.75f;
 }
 
 Arena BuildArena(const ArenaSetup& setup, Game::MiniGameMaster& master) {

@@ -43,6 +43,9 @@ struct Arena {
     Game::Character* character = nullptr;  // the player's character node
 };
 
+// The sky, the ambient light, the fog and a shadowed sun of that look.
+void LightTheSky(const ArenaLook& look);
+
 // The contestant skins for NPCs to wear.
 std::vector<const Game::CharacterSkinConfig*> ContestantLooks();
 
