@@ -6,6 +6,7 @@
 #include "tests/play/dalgona_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
+#include "tests/play/sdk_test_scene.h"
 
 namespace play {
 
@@ -15,6 +16,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kDalgonaScene, MakeDalgonaBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
+        {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
 }
