@@ -101,7 +101,7 @@ MeshData SqueakyMallet() {
     return m;
 }
 
-MeshData WeaponMesh(int id) {
+MeshData WeaponModel(int id) {
     switch (id) {
         case 0: return FoamSword();
         case 1: return TwirlStaff();
@@ -116,7 +116,7 @@ const std::shared_ptr<Mesh>& SharedWeaponMesh(int id) {
         std::array<std::shared_ptr<Mesh>, kWeaponKinds> meshes;
         for (int i = 0; i < kWeaponKinds; ++i)
             meshes[static_cast<size_t>(i)] =
-                Mesh::Make(WeaponMesh(i), kSpecs[static_cast<size_t>(i)].name);
+                Mesh::Make(WeaponModel(i), kSpecs[static_cast<size_t>(i)].name);
         return meshes;
     }();
     return s_meshes[static_cast<size_t>(id)];
@@ -232,6 +232,8 @@ Game::LightOff_Weapon& BuildFloorModel(Transform& pad, int id) {
 }  // namespace
 
 std::span<const WeaponSpec> WeaponSpecs() { return kSpecs; }
+
+const std::shared_ptr<Mesh>& WeaponMesh(int id) { return SharedWeaponMesh(id); }
 
 void RegisterMeleeWeapons(Assets& assets) {
     RegisterSound(assets, kSwingSounds[0], sounds::SlashSwing);
