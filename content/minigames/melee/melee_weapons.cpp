@@ -291,8 +291,9 @@ void EquipPlayer(Game::MeleePlayer& player, GameObject* camera, uint32_t walls) 
 PostEffect& AddHitFlash(GameObject& camera) {
     auto& flash = camera.AddComponent<PostEffect>();
     flash._weight = 0;
-    flash._tint = Vec3(1, 0.62f, 0.58f);
-    flash._vignette = 0.7f;
+    // Red at the edges most of all: the middle of the fight stays readable.
+    flash._tint = Vec3(1, 0.74f, 0.7f);
+    flash._vignette = 0.9f;
     flash._saturation = 1.1f;
     return flash;
 }
