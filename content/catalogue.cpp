@@ -6,6 +6,8 @@
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
+#include "content/minigames/light_off/light_off_scene.h"
+#include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
@@ -37,11 +39,14 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterRedLightGreenLight(engine.assets());
     engine.scenes().Register(kDalgonaScene, BuildDalgonaScene);
     RegisterDalgona(engine.assets());
+    engine.scenes().Register(kLightOffScene, BuildLightOffScene);
+    RegisterLightOff(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    melee::RegisterMeleeWeapons(engine.assets());
     sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
