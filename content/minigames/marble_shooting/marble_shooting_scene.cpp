@@ -123,16 +123,23 @@ std::shared_ptr<const CollisionMesh> DishCollision(const MeshData& dish) {
 // Sunflower and cream checks over the yard, leaving the dish's square to the dish.
 MeshData YardFloor() {
     MeshData floor;
-    for (float z = kYardBack; z < kYardFront - 1e-3f; z += kTile)
-        for (float x = -kYardHalfWidth; x < kYardHalfWidth - 1e-3f; x += kTile) {
-            const Vec3 centre(x + kTile * 0.5f, 0, z + kTile * 0.5f);
-            if (std::abs(centre.x) < kDishRadius && std::abs(centre.z) < kDishRadius) continue;
-            const int ix = static_cast<int>(std::floor(x / kTile + 0.01f));
-            const int iz = static_cast<int>(std::floor(z / kTile + 0.01f));
+    // The grid is laid from the dish's centre, so that its square takes whole tiles; the tiles at
+    // the walls are cut to fit.
+    const int x0 = static_cast<int>(std::floor(-kYardHalfWidth / kTile));
+    const int x1 = static_cast<int>(std::ceil(kYardHalfWidth / kTile));
+    const int z0 = static_cast<int>(std::floor(kYardBack / kTile));
+    const int z1 = static_cast<int>(std::ceil(kYardFront / kTile));
+    for (int iz = z0; iz < z1; ++iz)
+        for (int ix = x0; ix < x1; ++ix) {
+            const Vec2 lo(std::max(ix * kTile, -kYardHalfWidth), std::max(iz * kTile, kYardBack));
+            const Vec2 hi(std::min((ix + 1) * kTile, kYardHalfWidth),
+                          std::min((iz + 1) * kTile, kYardFront));
+            const Vec2 centre = (lo + hi) * 0.5f;
+            if (std::abs(centre.x) < kDishRadius && std::abs(centre.y) < kDishRadius) continue;
             const bool odd = (ix + iz) % 2 != 0;
-            floor.Append(kit::Plane(Vec2(kTile),
-                                    odd ? pal::Tint(pal::kSunflower, 0.25f) : pal::Of(pal::kCream)),
-                         Pose(centre));
+            floor.Append(kit::Plane(hi - lo, odd ? pal::Tint(pal::kSunflower, 0.25f)
+                                                 : pal::Of(pal::kCream)),
+                         Pose(Vec3(centre.x, 0, centre.y)));
         }
     // Throwing lines in front of each side's spot.
     for (float z : {kPlayerMarble.z + 0.45f, kOtherMarble.z - 0.45f})
@@ -208,13 +215,26 @@ void BuildBumpers(Transform& yard) {
     set::Show("Bumpers", std::move(out), &yard);
 }
 
+// A flat frame of a width round a rectangle of the ground (x, z), just below the yard's floor.
+void Frame(MeshData& out, Vec2 lo, Vec2 hi, float width, Color c) {
+    const float y = -0.01f;
+    auto strip = [&](Vec2 a, Vec2 b) {
+        out.Append(kit::Plane(b - a, c), Pose(Vec3((a.x + b.x) * 0.5f, y, (a.y + b.y) * 0.5f)));
+    };
+    strip(Vec2(lo.x - width, lo.y - width), Vec2(hi.x + width, lo.y));
+    strip(Vec2(lo.x - width, hi.y), Vec2(hi.x + width, hi.y + width));
+    strip(Vec2(lo.x - width, lo.y), Vec2(lo.x, hi.y));
+    strip(Vec2(hi.x, lo.y), Vec2(hi.x + width, hi.y));
+}
+
 // Outside the yard: lawn, a path of cobbles, toy blocks, trees and a big wooden fence.
 MeshData Grounds() {
     MeshData out;
-    out.Append(kit::Plane(Vec2(70, 70), pal::Tint(pal::kLime, -0.1f)), Pose(Vec3(0, -0.02f, 4)));
-    out.Append(kit::Plane(Vec2(2 * kYardHalfWidth + 3, kYardFront - kYardBack + 3),
-                          pal::Tint(pal::kGrape, 0.25f)),
-               Pose(Vec3(0, -0.01f, (kYardFront + kYardBack) * 0.5f)));
+    // A path round the yard and the lawn beyond, each a frame, so that nothing covers the dish.
+    Frame(out, Vec2(-kYardHalfWidth, kYardBack), Vec2(kYardHalfWidth, kYardFront), 1.5f,
+          pal::Tint(pal::kGrape, 0.25f));
+    Frame(out, Vec2(-kYardHalfWidth - 1.5f, kYardBack - 1.5f),
+          Vec2(kYardHalfWidth + 1.5f, kYardFront + 1.5f), 30, pal::Tint(pal::kLime, -0.1f));
     Random random(7);
     const uint32_t blocks[] = {pal::kTomato, pal::kCobalt, pal::kSunflower, pal::kGrape,
                                pal::kTangerine};
@@ -358,8 +378,8 @@ void PlaceWatchers() {
 
 // Behind and above the player's right shoulder, looking down the yard over the hole.
 void BuildThrowCamera() {
-    const Vec3 at(1.1f, 2.5f, -9.6f);
-    const Vec3 look(0, 0, 1.5f);
+    const Vec3 at(1.3f, 3.3f, -9.8f);
+    const Vec3 look(0, 0, 1.0f);
     ObjectBuilder cam = Build("Throw Camera").At(at);
     cam.transform().SetRotation(LookRotation(glm::normalize(look - at)));
     auto& v = cam.Add<VirtualCamera>();

@@ -18,7 +18,7 @@ inline constexpr float kYardFront = 9.0f;      // the wall behind the opponent
 // Where each side's marbles wait to be thrown: before the contestant, at hand height.
 inline constexpr engine::Vec3 kPlayerMarble{0, 0.8f, -5.2f};
 inline constexpr engine::Vec3 kOtherMarble{0, 0.8f, 6.8f};
-inline constexpr engine::Vec3 kPlayerStand{-0.55f, 0, -5.9f};
+inline constexpr engine::Vec3 kPlayerStand{-0.75f, 0, -5.9f};
 inline constexpr engine::Vec3 kOtherStand{0.55f, 0, 7.5f};
 
 inline constexpr float kMarbleRadius = 0.13f;  // metres
