@@ -137,9 +137,9 @@ MeshData YardFloor() {
             const Vec2 centre = (lo + hi) * 0.5f;
             if (std::abs(centre.x) < kDishRadius && std::abs(centre.y) < kDishRadius) continue;
             const bool odd = (ix + iz) % 2 != 0;
-            floor.Append(kit::Plane(hi - lo, odd ? pal::Tint(pal::kSunflower, 0.25f)
-                                                 : pal::Of(pal::kCream)),
-                         Pose(Vec3(centre.x, 0, centre.y)));
+            floor.Append(
+                kit::Plane(hi - lo, odd ? pal::Tint(pal::kSunflower, 0.25f) : pal::Of(pal::kCream)),
+                Pose(Vec3(centre.x, 0, centre.y)));
         }
     // Throwing lines in front of each side's spot.
     for (float z : {kPlayerMarble.z + 0.45f, kOtherMarble.z - 0.45f})

@@ -4,6 +4,7 @@
 // thrown once however many releases follow.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "game/characters/player.h"
 #include "game/minigames/marble_shooting/marble_shooting_gameplay.h"
 #include "game/minigames/marble_shooting/marble_shooting_marble.h"
+#include "game/minigames/marble_shooting/marble_shooting_player.h"
 #include "game/minigames/marble_shooting/marble_throw.h"
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/results/result_lose.h"
@@ -113,54 +115,182 @@ protected:
     engine::testing::TempFolder folder;
     std::unique_ptr<app::GameSession> session;
     MarbleShooting_Gameplay* gameplay = nullptr;
-    MiniGameMaster* master = nullptr;
+    MarbleShooting_Master* master = nullptr;
 };
 
-TEST_F(MarbleRound, DISABLED_Calibrate) {
-    ASSERT_TRUE(WaitReady());
-    // Player swipes.
-    for (float len = 200; len <= 800; len += 25) {
+TEST(MarbleThrow, TheImpulsesAreTheSwipesAndTheAimRulesTilted) {
+    struct Case {
+        const char* what;
+        Vec3 got, want;
+    };
+    const Case cases[] = {
+        {"a 300-unit swipe up", marble_throw::SwipeImpulse(Vec2(0, 300), 10, 30),
+         Vec3(0, 0.5f, 0.8660254f) * 3000.0f},
+        {"a swipe of no length", marble_throw::SwipeImpulse(Vec2(0), 10, 30), Vec3(0)},
+        {"a swipe to the right", marble_throw::SwipeImpulse(Vec2(200, 0), 10, 30),
+         Vec3(2000, 0, 0)},
+        {"the weakest straight throw", marble_throw::OpponentImpulse(0, 300, 10, 30),
+         Vec3(0, -0.5f, -0.8660254f) * 6000.0f},
+        {"the strongest straight throw", marble_throw::OpponentImpulse(0, 374, 10, 30),
+         Vec3(0, -0.5f, -0.8660254f) * 7480.0f},
+    };
+    for (const Case& c : cases) EXPECT_LT(glm::length(c.got - c.want), 0.01f) << c.what;
+    engine::Random random(3);
+    for (int i = 0; i < 200; ++i) {
+        const float x = marble_throw::OpponentAimX(true, random);
+        ASSERT_TRUE(x >= -10 && x <= 10 && std::abs(x) >= 3) << x;
+    }
+    EXPECT_EQ(marble_throw::OpponentAimX(false, random), 0);
+}
+
+// The fit of the marble's mass and the yard to the fixed impulses: a swipe of 0.3 to 0.5 of the
+// screen's height straight up scores, a short one stops before the dish, and each comes
+// to rest within a few seconds.
+TEST_F(MarbleRound, ANaturalSwipeReachesTheHoleAndEveryMarbleRestsSoon) {
+    for (float length : {220.0f, 320.0f, 370.0f, 420.0f, 470.0f, 520.0f}) {
         ASSERT_TRUE(WaitReady());
-        const size_t n = gameplay->_pmarbles.size();
-        Swipe(Vec2(0, len));
-        ASSERT_EQ(gameplay->_pmarbles.size(), n);
-        auto& m = *gameplay->_pmarbles.back();
-        double s = 0;
-        const bool in = Judged(m, &s);
-        const Vec3 p = m.transform().position();
-        std::printf("swipe %4.0f: %s at (%5.2f %5.2f %5.2f) after %.1f s\n", len,
-                    in ? "IN " : "out", p.x, p.y, p.z, s);
-        // Keep the round from moving on: back to the player's turn with a fresh marble.
+        Swipe(Vec2(0, length));
+        double seconds = 0;
+        const bool in = Judged(*gameplay->_pmarbles.back(), &seconds);
+        EXPECT_EQ(in, length > 300) << "a swipe of " << length;
+        EXPECT_LT(seconds, 9) << "a swipe of " << length;
         engine::Scheduler::Current().StopAllRoutines(*gameplay);
         ClearYard();
         gameplay->ResetBattle();
     }
 }
 
-TEST_F(MarbleRound, DISABLED_CalibrateOpponent) {
+TEST_F(MarbleRound, TheOpponentsStraightThrowOftenReachesTheHoleAndAnOffTargetOneNever) {
     ASSERT_TRUE(WaitReady());
     engine::Scheduler::Current().StopAllRoutines(*gameplay);
-    master->Settle(RoundOutcome::Win);
-    for (float z : {6.8f, 7.1f, 7.4f})
-        for (int r = 300; r <= 374; r += 4) {
-            gameplay->_otherPos->SetPosition(Vec3(0, 0.8f, z));
-            auto& m = OpponentThrow(0, r);
-            double s = 0;
-            const bool in = Judged(m, &s);
-            const Vec3 p = m.transform().position();
-            std::printf("z %.1f R %d: %s at (%5.2f %5.2f %5.2f) after %.1f s\n", z, r,
-                        in ? "IN " : "out", p.x, p.y, p.z, s);
-            ClearYard();
-        }
-    for (float x : {-10.0f, -6.0f, -3.0f, 3.0f, 6.0f, 10.0f}) {
-        auto& m = OpponentThrow(x, 337);
-        double s = 0;
-        const bool in = Judged(m, &s);
-        const Vec3 p = m.transform().position();
-        std::printf("x %.0f: %s at (%5.2f %5.2f %5.2f) after %.1f s\n", x, in ? "IN " : "out", p.x,
-                    p.y, p.z, s);
+    master->Settle(RoundOutcome::Win);  // the round stands still while the yard is tried
+    int in = 0, thrown = 0;
+    for (int strength = marble_throw::kOpponentStrengthMin;
+         strength <= marble_throw::kOpponentStrengthMax; strength += 6, ++thrown) {
+        double seconds = 0;
+        in += Judged(OpponentThrow(0, strength), &seconds);
+        EXPECT_LT(seconds, 9) << "strength " << strength;
         ClearYard();
     }
+    EXPECT_GE(in, thrown * 2 / 3) << in << " of " << thrown;
+    for (float x : {-10.0f, -3.0f, 3.0f, 10.0f})
+        for (int strength : {300, 374}) {
+            EXPECT_FALSE(Judged(OpponentThrow(x, strength))) << x << ", " << strength;
+            ClearYard();
+        }
+}
+
+// The mended fault: the marble leaves the hand at the first release, so a second one within the
+// arming time throws nothing.
+TEST_F(MarbleRound, AMarbleIsThrownOnceHoweverQuicklyAnotherReleaseFollows) {
+    ASSERT_TRUE(WaitReady());
+    Swipe(Vec2(0, 400));
+    EXPECT_FALSE(gameplay->ready());
+    auto& marble = *gameplay->_pmarbles.back();
+    const float speed = glm::length(marble.body()->velocity());
+    Swipe(Vec2(0, 400), 5);  // about 0.1 s later, before the marble is armed
+    EXPECT_TRUE(marble.hasStopped) << "still within the arming time";
+    EXPECT_LT(glm::length(marble.body()->velocity()), speed) << "no second impulse";
+    EXPECT_EQ(gameplay->_pmarbles.size(), 1u);
+}
+
+TEST_F(MarbleRound, TurnsAlternateAndEachMarbleScoresInItsOwnSlotOnce) {
+    int counts = 0, misses = 0;
+    auto onCount = [&](Event_MarbleShooting_Count*) { ++counts; };
+    auto onMiss = [&](Event_MarbleShooting_Miss*) { ++misses; };
+    using CountBus = DIderazodu::StaticBus<Event_MarbleShooting_Count>;
+    using MissBus = DIderazodu::StaticBus<Event_MarbleShooting_Miss>;
+    auto countListener = CountBus::Listener::Lambda(this, 1, onCount);
+    auto missListener = MissBus::Listener::Lambda(this, 2, onMiss);
+    CountBus::Subscribe(countListener);
+    MissBus::Subscribe(missListener);
+
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(master->gui()->message(), MarbleShooting_Gameplay::kYourTurn);
+    Swipe(Vec2(0, 440));
+    EXPECT_TRUE(Judged(*gameplay->_pmarbles.back()));
+    EXPECT_EQ(counts, 1);
+    EXPECT_EQ(misses, 0) << "a marble that scores and rests is no miss";
+    EXPECT_FALSE(gameplay->isPlayerTurn);
+    EXPECT_EQ(master->gui()->message(), MarbleShooting_Gameplay::kOtherTurn);
+    ASSERT_TRUE(RunUntil([&] { return gameplay->_emarbles.size() == 1; }, 1));
+    EXPECT_EQ(gameplay->wave, 2);
+    ASSERT_TRUE(WaitReady());
+    Swipe(Vec2(0, 120));  // short: it stops before the dish
+    EXPECT_FALSE(Judged(*gameplay->_pmarbles.back()));
+    auto* row = master->gui()->count();
+    EXPECT_EQ(MarbleShooting_Count::SlotState(*row->playerScore[0], row->_pPoint), 1);
+    EXPECT_EQ(MarbleShooting_Count::SlotState(*row->playerScore[1], row->_pPoint), -1);
+    EXPECT_EQ(MarbleShooting_Count::SlotState(*row->playerScore[2], row->_pPoint), 0);
+    EXPECT_EQ(gameplay->playerCount, 1);
+    CountBus::Unsubscribe(countListener);
+    MissBus::Unsubscribe(missListener);
+}
+
+// Each case: the scores when the last marble comes to rest.
+class MarbleResult : public MarbleRound {
+protected:
+    void EndBattle(int mine, int theirs) {
+        ASSERT_TRUE(WaitReady());
+        gameplay->playerCount = mine;
+        gameplay->otherCount = theirs;
+        gameplay->wave = 0;
+        DIderazodu::StaticBus<Event_MarbleShooting_ChangePhase>::Post(nullptr);
+    }
+    Character& opponent() { return gameplay->other->character(); }
+    Character& mine() { return *Player::Instance()->character(); }
+};
+
+TEST_F(MarbleResult, TwoInTheHoleAgainstOneWinsAndTheGuardShootsTheOpponent) {
+    DataMainGame::SetIsChallenge(false);
+    EndBattle(2, 1);
+    EXPECT_EQ(master->outcome(), RoundOutcome::Win);
+    EXPECT_EQ(master->gui()->message(), MarbleShooting_Gameplay::kYouWin);
+    EXPECT_TRUE(gameplay->other->aim()->activeSelf());
+    const double won = Now();
+    ASSERT_TRUE(RunUntil([&] { return opponent().isDead(); }, 3));
+    EXPECT_NEAR(Now() - won, MarbleShooting_Gameplay::kWinShotDelay, 0.05);
+    EXPECT_EQ(DataMarbleShooting::level(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Shown<ResultWin>(); }, 3));
+    EXPECT_FALSE(mine().isDead());
+}
+
+TEST_F(MarbleResult, OneAgainstOneIsARematchThatBeginsWithYourTurnAndAnEmptyRow) {
+    EndBattle(1, 1);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(master->outcome(), RoundOutcome::None);
+    EXPECT_EQ(master->gui()->message(), MarbleShooting_Gameplay::kDraw);
+    EXPECT_EQ(gameplay->playerCount + gameplay->otherCount, 0);
+    EXPECT_EQ(gameplay->wave, 3);
+    EXPECT_TRUE(gameplay->isPlayerTurn);
+    EXPECT_TRUE(gameplay->_pmarbles.empty());
+    auto* row = master->gui()->count();
+    for (const auto& slot : row->playerScore)
+        EXPECT_EQ(MarbleShooting_Count::SlotState(*slot, row->_pPoint), 0);
+    eng().Frame();
+    EXPECT_TRUE(gameplay->_preparePos->children().empty()) << "the waiting marble is gone";
+    const double drawn = Now();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_NEAR(Now() - drawn,
+                MarbleShooting_Gameplay::kRematchDelay + MarbleShooting_Gameplay::kTurnDelay, 0.05);
+    EXPECT_EQ(master->gui()->message(), MarbleShooting_Gameplay::kYourTurn);
+}
+
+TEST_F(MarbleResult, FewerInTheHoleLosesAndThePlayerIsShotOnce) {
+    DataMainGame::SetIsChallenge(true);
+    DataMainGame::SetLevelIndex(1);
+    EndBattle(0, 1);
+    EXPECT_EQ(master->outcome(), RoundOutcome::Lose);
+    const double lost = Now();
+    ASSERT_TRUE(RunUntil([&] { return mine().isDead(); }, 3));
+    EXPECT_NEAR(Now() - lost,
+                MarbleShooting_Gameplay::kLoseShotDelay + MarbleShooting_Player::kCaughtDelay,
+                0.05);
+    ASSERT_TRUE(RunUntil([&] { return Shown<ResultRevive>(); }, 6));
+    EXPECT_NEAR(Now() - lost, 1.5 + 2 + 2 + 1, 0.1);
+    EXPECT_EQ(master->outcome(), RoundOutcome::Lose);
+    EXPECT_EQ(DataMainGame::levelIndex(), 1);
+    EXPECT_FALSE(opponent().isDead());
 }
 
 }  // namespace
