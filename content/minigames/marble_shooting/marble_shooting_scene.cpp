@@ -44,6 +44,9 @@ constexpr float kWallHeight = 0.55f;  // metres: the bumpers round the yard
 constexpr float kWallThickness = 0.4f;
 constexpr int kRound = 48;  // segments round the dish
 constexpr float kLip = -kDishDepth;
+constexpr float kGroundsHalfWidth = 20;  // metres: the lawn out to the picket fence
+constexpr float kGroundsBack = -16;
+constexpr float kGroundsFront = 24;
 constexpr float kBottom = -kDishDepth - kCupDepth;
 
 std::shared_ptr<const PhysicsMaterial> FloorSurface() {
@@ -260,9 +263,13 @@ MeshData Grounds() {
                    Pose(Vec3(x, h + 0.6f, z)));
     }
     // A picket fence round the grounds.
-    for (float x = -20; x <= 20; x += 0.6f)
-        for (float z : {-16.0f, 24.0f})
+    for (float x = -kGroundsHalfWidth; x <= kGroundsHalfWidth; x += 0.6f)
+        for (float z : {kGroundsBack, kGroundsFront})
             out.Append(kit::BevelledBox(Vec3(0.35f, 1.4f, 0.1f), 0.04f, pal::Of(pal::kCream), 1),
+                       Pose(Vec3(x, 0.7f, z)));
+    for (float z = kGroundsBack; z <= kGroundsFront; z += 0.6f)
+        for (float x : {-kGroundsHalfWidth, kGroundsHalfWidth})
+            out.Append(kit::BevelledBox(Vec3(0.1f, 1.4f, 0.35f), 0.04f, pal::Of(pal::kCream), 1),
                        Pose(Vec3(x, 0.7f, z)));
     return out;
 }
@@ -332,8 +339,37 @@ MeshData Benches() {
     return out;
 }
 
+// The grounds catch a marble thrown over the bumpers: the lawn is solid out to the picket fence,
+// and the fence holds it in up to well above any throw's height.
+void FenceTheGrounds() {
+    constexpr float kHigh = 40;  // metres
+    const float mid = (kGroundsFront + kGroundsBack) * 0.5f;
+    const float length = kGroundsFront - kGroundsBack;
+    // The lawn in four slabs round the yard, whose own floor and dish lie within.
+    auto lawn = [](Vec2 lo, Vec2 hi) {
+        BoxCollider& box =
+            set::Box("Lawn", Vec3((lo.x + hi.x) * 0.5f, -0.55f, (lo.y + hi.y) * 0.5f),
+                     Vec3(hi.x - lo.x, 1, hi.y - lo.y));
+        box._material = FloorSurface();
+        box.gameObject().SetTag("Ground");
+    };
+    const float w = kYardHalfWidth + kWallThickness;
+    const float back = kYardBack - kWallThickness, front = kYardFront + kWallThickness;
+    lawn({-kGroundsHalfWidth, kGroundsBack}, {kGroundsHalfWidth, back});
+    lawn({-kGroundsHalfWidth, front}, {kGroundsHalfWidth, kGroundsFront});
+    lawn({-kGroundsHalfWidth, back}, {-w, front});
+    lawn({w, back}, {kGroundsHalfWidth, front});
+    set::Box("Fence", Vec3(0, kHigh * 0.5f, kGroundsBack - 0.5f),
+             Vec3(2 * kGroundsHalfWidth, kHigh, 1));
+    set::Box("Fence", Vec3(0, kHigh * 0.5f, kGroundsFront + 0.5f),
+             Vec3(2 * kGroundsHalfWidth, kHigh, 1));
+    set::Box("Fence", Vec3(-kGroundsHalfWidth - 0.5f, kHigh * 0.5f, mid), Vec3(1, kHigh, length));
+    set::Box("Fence", Vec3(kGroundsHalfWidth + 0.5f, kHigh * 0.5f, mid), Vec3(1, kHigh, length));
+}
+
 void BuildDressing() {
     set::Show("Grounds", Grounds())._castShadows = false;
+    FenceTheGrounds();
     set::Show("Marble Jar", MarbleJar());
     set::Show("Bunting", Bunting())._castShadows = false;
     set::Show("Benches", Benches());
@@ -475,6 +511,7 @@ void BuildMarbleShootingScene(Scene&) {
     gameplay.material = MarbleMaterial(pal::kTomato, "Opponent Marble");
     gameplay._throwSfx =
         Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/MarbleShooting/Throw");
+    gameplay._bgm = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/MarbleShooting/Music");
     gameplay._win = Game::FactoryAudio::sfxWinMinigame();
     gameplay._lose = Game::FactoryAudio::sfxLoseMinigame();
 

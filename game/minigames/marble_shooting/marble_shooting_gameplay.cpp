@@ -114,6 +114,7 @@ void MarbleShooting_Gameplay::Say(const std::string& line) {
 }
 
 void MarbleShooting_Gameplay::Constructed(Event_MarbleShooting_Constructed*) {
+    if (_bgm) BGMHelper::Play(*_bgm);
     StartRoundRoutine(Opening());
 }
 
@@ -168,7 +169,12 @@ void MarbleShooting_Gameplay::Update() {
 // The primary finger's press while a marble is ready starts the swipe; its release throws. The
 // marble leaves the hand at the release, so a second release finds none to throw.
 void MarbleShooting_Gameplay::ReadSwipe() {
-    for (const engine::Touch& touch : engine::Input::Current().touches()) {
+    const auto touches = engine::Input::Current().touches();
+    // A finger lost from sight (the game was held or paused meanwhile) ends its swipe unthrown.
+    if (std::none_of(touches.begin(), touches.end(),
+                     [this](const engine::Touch& t) { return t.fingerId == m_finger; }))
+        m_finger = -1;
+    for (const engine::Touch& touch : touches) {
         if (m_finger < 0 && touch.phase == engine::TouchPhase::Began) {
             m_finger = touch.fingerId;
             startTouchPosition = touch.position;
@@ -282,6 +288,7 @@ engine::Task<> MarbleShooting_Gameplay::Result() {
 }
 
 engine::Task<> MarbleShooting_Gameplay::WinBattle() {
+    BGMHelper::Stop();
     PostEmpty<Event_MarbleShooting_Win>();
     FollowCamera(true);
     ShowControls(true);
@@ -302,6 +309,7 @@ engine::Task<> MarbleShooting_Gameplay::WinBattle() {
 }
 
 engine::Task<> MarbleShooting_Gameplay::LoseBattle() {
+    BGMHelper::Stop();
     FollowCamera(true);
     co_await engine::Seconds(kLoseShotDelay);
     PostEmpty<Event_MarbleShooting_Lose>();

@@ -62,7 +62,8 @@ public:
     engine::Ref<DIderazodu::AudioConfig> _throwSfx;
     engine::Ref<DIderazodu::AudioConfig> _win;
     engine::Ref<DIderazodu::AudioConfig> _lose;
-    engine::Vec2 startTouchPosition{0};  // screen units
+    engine::Ref<DIderazodu::AudioConfig> _bgm;  // the yard's tune, through the duel
+    engine::Vec2 startTouchPosition{0};         // screen units
     engine::Vec2 endTouchPosition{0};
     bool goal = false;  // the player's last marble has been judged
 

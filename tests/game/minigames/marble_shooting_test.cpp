@@ -144,16 +144,23 @@ TEST(MarbleThrow, TheImpulsesAreTheSwipesAndTheAimRulesTilted) {
 }
 
 // The fit of the marble's mass and the yard to the fixed impulses: a swipe of 0.3 to 0.5 of the
-// screen's height straight up scores, a short one stops before the dish, and each comes
-// to rest within a few seconds.
+// screen's height straight up scores, a short one stops before the dish, and one flung across
+// the whole screen sails over the bumpers; each comes to rest within a few seconds.
 TEST_F(MarbleRound, ANaturalSwipeReachesTheHoleAndEveryMarbleRestsSoon) {
-    for (float length : {220.0f, 320.0f, 370.0f, 420.0f, 470.0f, 520.0f}) {
+    struct Case {
+        Vec2 swipe;
+        bool in;
+    };
+    const Case cases[] = {{{0, 220}, false}, {{0, 320}, true},     {{0, 370}, true},
+                          {{0, 420}, true},  {{0, 470}, true},     {{0, 520}, true},
+                          {{0, 0}, false},   {{1500, 1000}, false}};
+    for (const Case& c : cases) {
         ASSERT_TRUE(WaitReady());
-        Swipe(Vec2(0, length));
+        Swipe(c.swipe);
         double seconds = 0;
-        const bool in = Judged(*gameplay->_pmarbles.back(), &seconds);
-        EXPECT_EQ(in, length > 300) << "a swipe of " << length;
-        EXPECT_LT(seconds, 9) << "a swipe of " << length;
+        EXPECT_EQ(Judged(*gameplay->_pmarbles.back(), &seconds), c.in)
+            << "a swipe of " << c.swipe.x << ", " << c.swipe.y;
+        EXPECT_LT(seconds, 9) << "a swipe of " << c.swipe.x << ", " << c.swipe.y;
         engine::Scheduler::Current().StopAllRoutines(*gameplay);
         ClearYard();
         gameplay->ResetBattle();
