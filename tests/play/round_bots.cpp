@@ -8,6 +8,7 @@
 #include "tests/play/marble_shooting_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
+#include "tests/play/sdk_test_scene.h"
 
 namespace play {
 
@@ -18,6 +19,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kMarbleShootingScene, MakeMarbleShootingBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
+        {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
 }
