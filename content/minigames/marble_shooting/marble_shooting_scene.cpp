@@ -6,6 +6,7 @@
 #include "content/characters/npc_template.h"
 #include "content/minigames/arena.h"
 #include "content/minigames/marble_shooting/marble_shooting_hud.h"
+#include "content/minigames/marble_shooting/marble_shooting_models.h"
 #include "content/minigames/marble_shooting/marble_shooting_set.h"
 #include "content/minigames/marble_shooting/marble_shooting_sounds.h"
 #include "content/minigames/set_kit.h"
@@ -42,7 +43,6 @@ namespace pal = palette;
 constexpr float kTile = 0.8f;         // metres a floor tile
 constexpr float kWallHeight = 0.55f;  // metres: the bumpers round the yard
 constexpr float kWallThickness = 0.4f;
-constexpr int kRound = 48;  // segments round the dish
 constexpr float kLip = -kDishDepth;
 constexpr float kGroundsHalfWidth = 20;  // metres: the lawn out to the picket fence
 constexpr float kGroundsBack = -16;
@@ -60,60 +60,6 @@ std::shared_ptr<const PhysicsMaterial> BumperSurface() {
 std::shared_ptr<const PhysicsMaterial> MarbleSurface() {
     static const auto s = std::make_shared<PhysicsMaterial>(PhysicsMaterial{0.6f, 0.3f});
     return s;
-}
-
-// The distance from the dish's centre to the edge of its square of floor, at an angle.
-float SquareReach(float angle) {
-    return kDishRadius / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
-}
-
-Vec3 Polar(float angle, float radius, float y) {
-    return Vec3(std::cos(angle) * radius, y, std::sin(angle) * radius);
-}
-
-// A band of the dish between two rings, each ring a (radius, height) per angle; the normal of
-// each vertex faces `up` tilted toward the axis by the band's slope.
-void Band(MeshData& out, float (*r0)(float), float y0, float (*r1)(float), float y1, Color c) {
-    const uint32_t base = static_cast<uint32_t>(out.positions.size());
-    for (int i = 0; i <= kRound; ++i) {
-        const float a = 2 * 3.14159265f * static_cast<float>(i) / kRound;
-        const Vec3 p0 = Polar(a, r0(a), y0), p1 = Polar(a, r1(a), y1);
-        const Vec3 along = p1 - p0;
-        const Vec3 tangent(-std::sin(a), 0, std::cos(a));
-        Vec3 n = glm::normalize(glm::cross(along, tangent));
-        if (n.y < 0 || (std::abs(n.y) < 1e-3f && glm::dot(n, -p0) < 0)) n = -n;
-        for (const Vec3& p : {p0, p1}) {
-            out.positions.push_back(p);
-            out.normals.push_back(n);
-            out.colors.push_back(c);
-            out.uvs.push_back(Vec2(0));
-        }
-    }
-    for (int i = 0; i < kRound; ++i) {
-        const uint32_t a = base + 2 * i, b = a + 1, cc = a + 2, d = a + 3;
-        kit::AddTriangle(out, a, b, d);
-        kit::AddTriangle(out, a, d, cc);
-    }
-}
-
-template <int N>
-float Radius(float) {
-    constexpr float radii[] = {kDishRadius, kCupRadius, 0, kDishRadius * 0.75f, kDishRadius * 0.5f};
-    return radii[N];
-}
-
-// The dish: the square of floor round it, target rings falling gently to the hole's lip, the
-// hole's wall and its floor. The same surface is the dish's collider.
-MeshData Dish() {
-    MeshData out;
-    Band(out, SquareReach, 0, Radius<0>, 0, pal::Tint(pal::kCream, -0.04f));
-    const float d1 = kLip * 0.25f, d2 = kLip * 0.6f;
-    Band(out, Radius<0>, 0, Radius<3>, d1, pal::Of(pal::kTangerine));
-    Band(out, Radius<3>, d1, Radius<4>, d2, pal::Of(pal::kCream));
-    Band(out, Radius<4>, d2, Radius<1>, kLip, pal::Of(pal::kTomato));
-    Band(out, Radius<1>, kLip, Radius<1>, kBottom, pal::Tint(pal::kInk, 0.15f));
-    Band(out, Radius<1>, kBottom, Radius<2>, kBottom, pal::Of(pal::kInk));
-    return out;
 }
 
 std::shared_ptr<const CollisionMesh> DishCollision(const MeshData& dish) {
@@ -153,7 +99,7 @@ MeshData YardFloor() {
 
 void BuildYard(Transform& yard) {
     set::Show("Floor", YardFloor(), &yard)._castShadows = false;
-    MeshData dish = Dish();
+    MeshData dish = DishMesh();
     auto collision = DishCollision(dish);
     MeshRenderer& look = set::Show("Dish", std::move(dish), &yard);
     look._castShadows = false;
@@ -427,19 +373,6 @@ std::shared_ptr<Material> MarbleMaterial(uint32_t colour, const char* name) {
     return Material::Toon(pal::Of(colour), name);
 }
 
-// A glass marble: a white ball with a swirl of deeper colour, tinted by its side's material.
-MeshData MarbleLook() {
-    MeshData ball = kit::Sphere(kMarbleRadius, Color(1), 14, 9);
-    for (size_t i = 0; i < ball.positions.size(); ++i) {
-        const Vec3 p = ball.positions[i] / kMarbleRadius;
-        const float swirl = std::sin(3 * std::atan2(p.z, p.x) + 4 * p.y);
-        ball.colors[i] = swirl > 0.35f ? Color(0.55f, 0.55f, 0.6f, 1) : Color(1);
-    }
-    ball.Append(kit::Sphere(kMarbleRadius * 0.28f, Color(1.6f, 1.6f, 1.6f, 1), 6, 4),
-                Pose(Vec3(-0.45f, 0.55f, -0.45f) * kMarbleRadius));
-    return ball;
-}
-
 void BuildMarble(GameObject& root) {
     auto& body = root.AddComponent<Rigidbody>();
     body._mass = kMarbleMass;
@@ -459,7 +392,7 @@ void BuildMarble(GameObject& root) {
     marble._hit = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/MarbleShooting/Clack");
     ObjectBuilder look = Build("Look", &root.transform());
     auto& r = look.Add<MeshRenderer>();
-    static const auto s_mesh = Mesh::Make(MarbleLook(), "Marble");
+    static const auto s_mesh = Mesh::Make(MarbleMesh(), "Marble");
     r._mesh = s_mesh;
     static const auto s_player = MarbleMaterial(pal::kSky, "Player Marble");
     r._materials = {s_player};
