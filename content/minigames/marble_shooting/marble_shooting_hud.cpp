@@ -19,7 +19,7 @@ namespace pal = palette;
 namespace kit = ui;
 
 constexpr float kSlot = 64;     // canvas units across a slot
-constexpr float kSlotGap = 84;  // from one slot's centre to the next
+constexpr float kSlotGap = 78;  // from one slot's centre to the next
 constexpr float kRowHeight = 84;
 
 // One side's row: its name, then a socket a marble, each with a cross over it for a miss.
@@ -34,7 +34,7 @@ std::vector<Ref<UiImage>> ScoreRow(RectTransform& panel, const char* name, const
     for (int i = 0; i < Game::MarbleShooting_Gameplay::kWaves; ++i) {
         RectTransform& socket =
             kit::Place(kit::Node(row.gameObject(), "Slot " + std::to_string(i + 1)), {0, 0.5f},
-                       {0.5f, 0.5f}, {190 + kSlotGap * static_cast<float>(i), 0}, {kSlot, kSlot});
+                       {0.5f, 0.5f}, {172 + kSlotGap * static_cast<float>(i), 0}, {kSlot, kSlot});
         UiImage& slot = kit::Round(socket, pal::Of(pal::kCream, 0.25f), kSlot);
         Text& cross = kit::Label(
             kit::Place(kit::Node(socket.gameObject(), "Miss"), {0.5f, 0.5f}, {0, 0}, {80, 80}),
@@ -47,9 +47,9 @@ std::vector<Ref<UiImage>> ScoreRow(RectTransform& panel, const char* name, const
 
 Game::MarbleShooting_Count& ScorePanel(RectTransform& hud) {
     RectTransform& panel = kit::Place(kit::Node(hud.gameObject(), "Score"), {0, 1}, {0, 1},
-                                      {36, -30}, {470, 2 * kRowHeight + 30});
+                                      {36, -30}, {440, 2 * kRowHeight + 30});
     kit::Rounded(
-        kit::Place(kit::Node(panel.gameObject(), "Shadow"), {0.5f, 0.5f}, {0, -8}, {486, 206}),
+        kit::Place(kit::Node(panel.gameObject(), "Shadow"), {0.5f, 0.5f}, {0, -8}, {456, 206}),
         pal::Of(pal::kInk, 0.35f), 40, true);
     kit::Rounded(kit::Fill(kit::Node(panel.gameObject(), "Back")), pal::Of(pal::kInk, 0.85f), 36);
     auto& count = panel.gameObject().AddComponent<Game::MarbleShooting_Count>();
@@ -85,7 +85,8 @@ void BuildHud(GameObject& root) {
     root.AddComponent<CanvasGroup>();
     root.AddComponent<DIderazodu::View>();
     auto& gui = root.AddComponent<Game::MarbleShooting_GUI>();
-    gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -80}, {1100, 90}, 60,
+    // A little right of the middle, clear of the score panel on a 4:3 screen too.
+    gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {90, -80}, {900, 90}, 54,
                                       pal::Of(pal::kSunflower));
     gui._level =
         &kit::Label(kit::Place(kit::Node(root, "Level"), {1, 1}, {1, 1}, {-40, -40}, {320, 70}), "",

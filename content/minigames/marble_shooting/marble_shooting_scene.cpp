@@ -209,13 +209,13 @@ MeshData Grounds() {
                    Pose(Vec3(x, h + 0.6f, z)));
     }
     // A picket fence round the grounds.
-    for (float x = -kGroundsHalfWidth; x <= kGroundsHalfWidth; x += 0.6f)
+    for (float x = -kGroundsHalfWidth; x <= kGroundsHalfWidth; x += 0.7f)
         for (float z : {kGroundsBack, kGroundsFront})
-            out.Append(kit::BevelledBox(Vec3(0.35f, 1.4f, 0.1f), 0.04f, pal::Of(pal::kCream), 1),
+            out.Append(kit::BevelledBox(Vec3(0.35f, 1.4f, 0.1f), 0, pal::Of(pal::kCream)),
                        Pose(Vec3(x, 0.7f, z)));
-    for (float z = kGroundsBack; z <= kGroundsFront; z += 0.6f)
+    for (float z = kGroundsBack; z <= kGroundsFront; z += 0.7f)
         for (float x : {-kGroundsHalfWidth, kGroundsHalfWidth})
-            out.Append(kit::BevelledBox(Vec3(0.1f, 1.4f, 0.35f), 0.04f, pal::Of(pal::kCream), 1),
+            out.Append(kit::BevelledBox(Vec3(0.1f, 1.4f, 0.35f), 0, pal::Of(pal::kCream)),
                        Pose(Vec3(x, 0.7f, z)));
     return out;
 }
@@ -342,10 +342,10 @@ void PlaceWatchers() {
     ObjectBuilder crowd = Build("Watchers");
     const auto looks = ContestantLooks();
     Random random(19);
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 6; ++k) {
         const float sx = k % 2 ? 1.0f : -1.0f;
         const Vec3 at(sx * (kYardHalfWidth + 3.0f + random.Range(-0.2f, 0.2f)), 0.5f,
-                      -3 + 2.1f * static_cast<float>(k / 2) + random.Range(-0.3f, 0.3f));
+                      -2 + 2.6f * static_cast<float>(k / 2) + random.Range(-0.3f, 0.3f));
         GameObject& o = Instantiate(*npc, &crowd.transform());
         auto* ai = o.GetComponent<Game::AI>();
         if (!ai) continue;
