@@ -6,6 +6,7 @@
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -32,6 +33,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterNpcTemplate(engine.assets());
     engine.scenes().Register(kRedLightGreenLightScene, BuildRedLightGreenLightScene);
     RegisterRedLightGreenLight(engine.assets());
+    engine.scenes().Register(kGlassBridgeScene, BuildGlassBridgeScene);
+    RegisterGlassBridge(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());

@@ -1,7 +1,9 @@
 // The rounds that bots can play: one line a round.
+#include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
+#include "tests/play/glass_bridge_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
 
@@ -12,6 +14,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kRedLightGreenLightScene, MakeRedLightGreenLightBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
+        {content::kGlassBridgeScene, MakeGlassBridgeBot},
     };
     return rounds;
 }

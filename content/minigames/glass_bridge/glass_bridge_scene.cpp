@@ -1,0 +1,257 @@
+#include "content/minigames/glass_bridge/glass_bridge_scene.h"
+
+#include <cmath>
+
+#include "content/characters/npc_template.h"
+#include "content/minigames/arena.h"
+#include "content/minigames/glass_bridge/glass_bridge_set.h"
+#include "content/minigames/set_kit.h"
+#include "content/palette.h"
+#include "content/props/prop_kit.h"
+#include "content/props/props.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/builder.h"
+#include "game/characters/camera_manager.h"
+#include "game/characters/player.h"
+#include "game/minigames/glass_bridge/bridge_part.h"
+#include "game/minigames/glass_bridge/fall_detector.h"
+#include "game/minigames/glass_bridge/glass_bridge_ai_manager.h"
+#include "game/minigames/glass_bridge/glass_bridge_finish_check.h"
+#include "game/minigames/glass_bridge/glass_bridge_gameplay.h"
+#include "game/minigames/glass_bridge/glass_bridge_master.h"
+#include "game/minigames/glass_bridge/glass_bridge_player.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using namespace glass_bridge;
+using set::Pose;
+namespace pal = palette;
+
+constexpr float kDeckDepth = 1.2f;  // metres of deck under its walkable top
+
+// The gold the hint booster paints on the safe panes.
+std::shared_ptr<Material> HintGlass() {
+    static auto material = [] {
+        auto m = Material::Toon(pal::Of(pal::kSunflower, 0.8f), "Hint Glass");
+        m->blend = BlendMode::Transparent;
+        m->cull = CullMode::Off;
+        m->SetColor("_EmissionColor", pal::Tint(pal::kSunflower, 0.3f) * 0.5f);
+        return m;
+    }();
+    return material;
+}
+
+// A pane of the bridge: a glass tile sized to the rows, with its BridgePart.
+void BuildPane(GameObject& root) {
+    props::BuildGlassTile(root, true);
+    root.SetName("Bridge Pane");
+    root.transform().SetLocalScale({kPaneWidth, kPaneLength, 1});
+    auto& part = root.AddComponent<Game::BridgePart>();
+    part.initialColor = props::GlassMaterial()->color();
+    part.hitMaterial = HintGlass();
+}
+
+// A deck on a tower that reaches down to the floor: cobalt sides, a cream and grape chequered top.
+void BuildDeck(const char* name, float nearZ, float farZ) {
+    MeshData deck;
+    const float length = farZ - nearZ;
+    const float mid = (nearZ + farZ) * 0.5f;
+    const float tile = 2;
+    for (float z = nearZ; z < farZ - 0.01f; z += tile)
+        for (float x = -kDeckWidth * 0.5f; x < kDeckWidth * 0.5f - 0.01f; x += tile) {
+            const bool odd =
+                (static_cast<int>(std::floor(x / tile)) + static_cast<int>(std::floor(z / tile))) %
+                    2 !=
+                0;
+            deck.Append(kit::Plane(Vec2(tile - 0.08f),
+                                   odd ? pal::Tint(pal::kGrape, 0.45f) : pal::Of(pal::kCream)),
+                        Pose(Vec3(x + tile * 0.5f, 0.005f, z + tile * 0.5f)));
+        }
+    deck.Append(kit::BevelledBox(Vec3(kDeckWidth + 0.4f, kDeckDepth, length + 0.4f), 0.15f,
+                                 pal::Tint(pal::kGrape, -0.2f), 1),
+                Pose(Vec3(0, -kDeckDepth * 0.5f - 0.01f, mid)));
+    // The tower under it, down to the floor, with sunflower bands.
+    const float towerHeight = -kDropY - kDeckDepth;
+    deck.Append(kit::BevelledBox(Vec3(kDeckWidth - 2, towerHeight, length - 2), 0.3f,
+                                 pal::Of(pal::kCobalt), 1),
+                Pose(Vec3(0, kDropY + towerHeight * 0.5f, mid)));
+    for (float y = -4; y > kDropY; y -= 6)
+        deck.Append(kit::BevelledBox(Vec3(kDeckWidth - 1.6f, 0.6f, length - 1.6f), 0.2f,
+                                     pal::Of(pal::kSunflower), 1),
+                    Pose(Vec3(0, y, mid)));
+    // A low rail round three sides, the bridge side open.
+    const float railZ = nearZ < kFirstRowZ ? nearZ : farZ;
+    for (float side : {-1.0f, 1.0f})
+        deck.Append(kit::BevelledBox(Vec3(0.3f, 0.8f, length), 0.1f, pal::Of(pal::kTangerine), 1),
+                    Pose(Vec3(side * (kDeckWidth * 0.5f - 0.15f), 0.4f, mid)));
+    deck.Append(kit::BevelledBox(Vec3(kDeckWidth, 0.8f, 0.3f), 0.1f, pal::Of(pal::kTangerine), 1),
+                Pose(Vec3(0, 0.4f, railZ)));
+    set::Show(name, std::move(deck));
+    set::Box(std::string(name) + " Collider", Vec3(0, -kDeckDepth * 0.5f, mid),
+             Vec3(kDeckWidth, kDeckDepth, length))
+        .gameObject()
+        .SetTag("Ground");
+    for (float side : {-1.0f, 1.0f})
+        set::Box("Rail", Vec3(side * (kDeckWidth * 0.5f - 0.15f), 1.5f, mid),
+                 Vec3(0.3f, 3, length));
+    set::Box("Rail", Vec3(0, 1.5f, railZ), Vec3(kDeckWidth, 3, 0.3f));
+}
+
+// The bridge's frame: three steel beams along the rows, with cross ties under each row.
+void BuildFrame() {
+    MeshData frame;
+    const float from = kStartEdgeZ, to = EndEdgeZ();
+    for (float x : {-kLineX * 2 - 0.05f, 0.0f, kLineX * 2 + 0.05f})
+        frame.Append(
+            kit::BevelledBox(Vec3(0.22f, 0.3f, to - from), 0.05f, pal::Tint(pal::kInk, 0.3f), 1),
+            Pose(Vec3(x, -0.3f, (from + to) * 0.5f)));
+    for (int i = 0; i < kRows; ++i)
+        for (float dz : {-kPaneLength * 0.5f, kPaneLength * 0.5f})
+            frame.Append(kit::BevelledBox(Vec3(kLineX * 4 + 0.4f, 0.12f, 0.12f), 0.03f,
+                                          pal::Of(pal::kSunflower), 1),
+                         Pose(Vec3(0, -0.2f, kFirstRowZ + 4.0f * i + dz)));
+    set::Show("Bridge Frame", std::move(frame));
+}
+
+// The start wall: a striped board across the start deck that drops away when play starts.
+Transform& BuildWall() {
+    MeshData wall;
+    for (int i = 0; i < 8; ++i)
+        wall.Append(kit::BevelledBox(Vec3(kDeckWidth / 8 - 0.04f, 2.4f, 0.3f), 0.08f,
+                                     i % 2 ? pal::Of(pal::kTomato) : pal::Of(pal::kCream), 1),
+                    Pose(Vec3(-kDeckWidth * 0.5f + (i + 0.5f) * kDeckWidth / 8, 1.2f, 0)));
+    ObjectBuilder root = Build("Start Wall").At(Vec3(0, 0, kWallZ));
+    set::Show("Wall", std::move(wall), &root.transform());
+    set::Box("Wall Collider", Vec3(0, 1.5f, kWallZ), Vec3(kDeckWidth, 3, 0.4f), false,
+             &root.transform());
+    return root.transform();
+}
+
+// The floor far below: big felt checks of tomato and cream, and a fall zone above it.
+void BuildDrop() {
+    MeshData floor;
+    const float tile = 6;
+    for (float z = -40; z < 90; z += tile)
+        for (float x = -48; x < 48; x += tile) {
+            const bool odd =
+                (static_cast<int>(std::floor(x / tile)) + static_cast<int>(std::floor(z / tile))) %
+                    2 !=
+                0;
+            floor.Append(kit::Plane(Vec2(tile - 0.2f), odd ? pal::Tint(pal::kTomato, 0.2f)
+                                                           : pal::Tint(pal::kCream, -0.05f)),
+                         Pose(Vec3(x + tile * 0.5f, kDropY, z + tile * 0.5f)));
+        }
+    floor.Append(kit::Plane(Vec2(200, 240), pal::Tint(pal::kTomato, -0.3f)),
+                 Pose(Vec3(0, kDropY - 0.02f, 25)));
+    set::Show("Drop Floor", std::move(floor))._castShadows = false;
+    set::Box("Drop Floor Collider", Vec3(0, kDropY - 0.5f, 25), Vec3(200, 1, 240))
+        .gameObject()
+        .SetTag("Ground");
+    set::Box("Fall Zone", Vec3(0, kFallZoneY, (kStartEdgeZ + EndEdgeZ()) * 0.5f),
+             Vec3(kDeckWidth, 2, EndEdgeZ() - kStartEdgeZ + 4), true)
+        .gameObject()
+        .AddComponent<Game::FallDetector>();
+}
+
+// The landmark: a sunflower arch over the end deck with a grape banner, and flags on poles.
+void BuildArch() {
+    MeshData arch;
+    const float z = EndEdgeZ() + 6;
+    for (float side : {-1.0f, 1.0f}) {
+        arch.Append(kit::Cylinder(0.45f, 7, pal::Of(pal::kSunflower), 16),
+                    Pose(Vec3(side * (kDeckWidth * 0.5f - 0.8f), 3.5f, z)));
+        arch.Append(kit::Sphere(0.7f, pal::Of(pal::kTomato), 14, 8),
+                    Pose(Vec3(side * (kDeckWidth * 0.5f - 0.8f), 7.4f, z)));
+    }
+    arch.Append(
+        kit::BevelledBox(Vec3(kDeckWidth - 1.6f, 1.6f, 0.4f), 0.3f, pal::Of(pal::kGrape), 1),
+        Pose(Vec3(0, 6.2f, z)));
+    for (int i = 0; i < 9; ++i)
+        arch.Append(kit::Sphere(0.22f, pal::Of(i % 2 ? pal::kCream : pal::kSunflower), 8, 5),
+                    Pose(Vec3(-4 + i, 6.2f, z - 0.25f)));
+    set::Show("Finish Arch", std::move(arch));
+}
+
+// Clouds drifting below and beside the bridge, so that the drop reads as height.
+void BuildClouds() {
+    MeshData clouds;
+    Random random(23);
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const Vec3 c(side * random.Range(12.0f, 45.0f), random.Range(-22.0f, 12.0f),
+                     random.Range(-20.0f, 80.0f));
+        for (int k = 0; k < 4; ++k)
+            clouds.Append(kit::Sphere(1, pal::Of(pal::kCream), 8, 5),
+                          Pose(c + Vec3(k * 2.4f - 3.6f, (k % 2) * 0.8f, 0), Vec3(0),
+                               Vec3(2.4f + (k % 2), 1.6f + (k % 2) * 0.6f, 2)));
+    }
+    set::Show("Clouds", std::move(clouds))._castShadows = false;
+}
+
+}  // namespace
+
+void RegisterGlassBridge(Assets& assets) {
+    assets.RegisterTemplate(kGlassBridgePane, Template{"Bridge Pane", BuildPane});
+    RegisterGlassBridgeHud(assets);
+}
+
+void BuildGlassBridgeScene(Scene&) {
+    BuildDeck("Start Deck", kStartBackZ, kStartEdgeZ);
+    BuildDeck("End Deck", EndEdgeZ(), EndEdgeZ() + kEndDeckLength);
+    BuildFrame();
+    Transform& wall = BuildWall();
+    BuildDrop();
+    BuildArch();
+    BuildClouds();
+
+    ObjectBuilder lines = Build("Bridge");
+    Transform& line1 = lines.Child("Line 1").At(Vec3(-kLineX, 0, kFirstRowZ)).transform();
+    Transform& line2 = lines.Child("Line 2").At(Vec3(kLineX, 0, kFirstRowZ)).transform();
+    ObjectBuilder stop = Build("Stop Position").At(Vec3(0, 0, EndEdgeZ() + 2));
+    stop.Child("Look").At(Vec3(0, 1.5f, 6));
+    stop.Child("NPC End").At(Vec3(0, 0, 6));
+    set::Box("Finish", Vec3(0, 1.5f, EndEdgeZ() + 1.5f), Vec3(kDeckWidth, 3, 1), true)
+        .gameObject()
+        .AddComponent<Game::GlassBridge_FinishCheck>();
+    ObjectBuilder start = Build("Start Position").At(Vec3(0, 0, 0));
+
+    ObjectBuilder game = Build("GlassBridge");
+    auto& master = game.Add<Game::GlassBridge_Master>();
+    auto& gameplay = game.Add<Game::GlassBridge_Gameplay>();
+    gameplay._prepareTime = kPrepareTime;
+    gameplay._gameTime = kGameTime;
+    gameplay._step = kRows;
+    gameplay._startPosition = &start.transform();
+    gameplay.stopPosition = &stop.transform();
+    gameplay._wall = &wall;
+    gameplay._stepPrefab = Assets::Current().LoadTemplate(kGlassBridgePane);
+    gameplay._line1 = &line1;
+    gameplay._line2 = &line2;
+    auto& npcs = game.Add<Game::GlassBridge_AI_Manager>();
+    npcs._prefab = Assets::Current().LoadTemplate(kNpcTemplate);
+    npcs._count = kContestants;
+    npcs._randomPositionRadius = kSpawnRadius;
+    npcs._skins = ContestantLooks();
+
+    ArenaSpec spec;
+    spec.hud = kGlassBridgeHud;
+    spec.booster = Game::BoosterType::Hint;
+    spec.playerStart = Vec3(0, 0, 0);
+    spec.look.sky = pal::kSky;
+    spec.look.ground = pal::kGrape;
+    spec.look.fogStart = 60;
+    spec.look.fogEnd = 200;
+    const Arena arena = BuildArena(spec, master);
+    if (!arena.character || !arena.player) return;
+    auto& rules = arena.player->gameObject().AddComponent<Game::GlassBridge_Player>();
+    rules.gameplay = &gameplay;
+    gameplay._player = &rules;
+    gameplay._cameraManager = arena.player->cameraManager();
+}
+
+}  // namespace content

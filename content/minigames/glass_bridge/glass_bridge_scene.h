@@ -1,0 +1,22 @@
+// The glass bridge's scene: a start deck on a tall tower, two lines of glass panes high over a
+// chequered floor far below, an end deck under a sunflower arch, the wall that holds everyone
+// back, the fall zone, and ten contestants.
+#pragma once
+
+namespace engine {
+class Assets;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr const char* kGlassBridgeScene = "MiniGame_GlassBridge";
+inline constexpr const char* kGlassBridgeHud = "Views/GlassBridge_GUI";
+inline constexpr const char* kGlassBridgePane = "GlassBridge/Pane";
+
+void BuildGlassBridgeScene(engine::Scene& scene);
+// The game's pane template and HUD view.
+void RegisterGlassBridge(engine::Assets& assets);
+void RegisterGlassBridgeHud(engine::Assets& assets);
+
+}  // namespace content
