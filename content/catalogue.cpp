@@ -5,6 +5,7 @@
 #include "content/characters/guard_model.h"
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
+#include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/props/props.h"
@@ -12,6 +13,7 @@
 #include "content/shell/home_scene.h"
 #include "content/shell/lobby_scene.h"
 #include "content/shell/mini_games.h"
+#include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/skin_catalogue.h"
@@ -33,6 +35,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterNpcTemplate(engine.assets());
     engine.scenes().Register(kRedLightGreenLightScene, BuildRedLightGreenLightScene);
     RegisterRedLightGreenLight(engine.assets());
+    engine.scenes().Register(kDalgonaScene, BuildDalgonaScene);
+    RegisterDalgona(engine.assets());
     engine.scenes().Register(kGlassBridgeScene, BuildGlassBridgeScene);
     RegisterGlassBridge(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
@@ -47,6 +51,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterHomeTemplates(engine.assets());
     RegisterSettings(engine.assets());
     RegisterSkinCatalogue(engine);
+    RegisterScreenSounds(engine.assets());
 }
 
 }  // namespace content

@@ -175,15 +175,15 @@ ClipRef WinSpin(const Skeleton& s) {
 ClipRef WinPump(const Skeleton& s) {
     ClipWriter w(s, "WinPump", 0.7f, true, 14);
     // Fist pumps, the other hand on the hip, knees bouncing.
-    w.Turn(b::kRightUpperArm, [](float p) { return Vec3{-20, 0, 130 + 30 * Wave(p)}; });
+    w.Turn(b::kRightUpperArm, [](float p) { return Vec3{-15, 0, 140 + 30 * Wave(p)}; });
     w.Turn(b::kRightLowerArm, [](float p) {
-        return Vec3{-30 - 50 * (0.5f + 0.5f * Wave(p, 1, 0.25f)), 0, 0};
+        return Vec3{-10 - 70 * (0.5f + 0.5f * Wave(p, 1, 0.25f)), 0, 0};
     });
     w.Turn(b::kLeftUpperArm, [](float) { return Vec3{10, 0, -45}; });
     w.Turn(b::kLeftLowerArm, [](float) { return Vec3{-110, 0, 0}; });
-    w.Shift(b::kHips, [](float p) { return Vec3{0, -0.04f + 0.03f * Wave(p, 2), 0}; });
+    w.Shift(b::kHips, [](float p) { return Vec3{0, -0.03f + 0.06f * std::abs(Wave(p)), 0}; });
     w.TurnBoth(b::kLeftLowerLeg, b::kRightLowerLeg, [](float p) {
-        return Vec3{12 - 10 * Wave(p, 2), 0, 0};
+        return Vec3{14 - 12 * std::abs(Wave(p)), 0, 0};
     });
     w.TurnBoth(b::kLeftUpperLeg, b::kRightUpperLeg, [](float p) {
         return Vec3{-6 + 5 * Wave(p, 2), 0, 0};
@@ -474,7 +474,7 @@ ClipRef Smash(const Skeleton& s) {
             return Vec3{-60 - 110 * up(p) - 20 * down(p), 0, -10};
         });
         w.TurnBoth(b::kLeftLowerArm, b::kRightLowerArm, [=](float p) {
-            return Vec3{-40 * up(p) - 20, 0, 0};
+            return Vec3{-30 + 25 * up(p), 0, 0};
         });
         w.Turn(b::kChest, [=](float p) { return Vec3{-12 * up(p) + 25 * down(p), 0, 0}; });
         w.Turn(b::kHead, [=](float p) { return Vec3{-10 * up(p) + 10 * down(p), 0, 0}; });

@@ -173,32 +173,37 @@ void BuildBoosterEffect(engine::GameObject& root, std::string_view booster) {
         dust._startColor = pal::Tint(pal::kSunflower, 0.5f);
         dust._endColor = pal::Of(pal::kCream);
     } else if (booster == "Speed") {
-        ParticleSystem& streaks = Stream(root, "Streaks", Vec3(0, 0.9f, -0.2f), 30);
-        streaks._spreadAngle = 180;
-        streaks._speed = Vec2(0.2f, 0.5f);
-        streaks._gravity = Vec3(0);
-        streaks._lifetime = Vec2(0.2f, 0.35f);
-        streaks._size = Vec2(0.12f, 0.02f);
-        streaks._startColor = pal::Tint(pal::kSky, 0.3f);
-        streaks._endColor = pal::Of(pal::kSky);
+        // Wind streaks trailing off the back, from the shoulders to the knees.
+        for (float y : {0.5f, 1.1f}) {
+            ParticleSystem& streaks = Stream(root, "Streaks", Vec3(0, y, -0.35f), 22);
+            streaks.transform().SetLocalEulerAngles(Vec3(-90, 0, 0));  // out behind
+            streaks._spreadAngle = 25;
+            streaks._speed = Vec2(1.5f, 2.5f);
+            streaks._gravity = Vec3(0);
+            streaks._lifetime = Vec2(0.25f, 0.4f);
+            streaks._size = Vec2(0.16f, 0.03f);
+            streaks._startColor = pal::Of(pal::kSky);
+            streaks._endColor = pal::Tint(pal::kSky, 0.6f);
+        }
     } else if (booster == "Strength") {
-        ParticleSystem& glow = Stream(root, "Glow", Vec3(0, 0.9f, 0), 24);
-        glow._spreadAngle = 180;
-        glow._speed = Vec2(0.4f, 0.9f);
-        glow._gravity = Vec3(0, 1.2f, 0);
-        glow._lifetime = Vec2(0.4f, 0.7f);
-        glow._size = Vec2(0.14f, 0.02f);
+        // Red sparks rising all round the body from the floor.
+        ParticleSystem& glow = Stream(root, "Glow", Vec3(0, 0.1f, 0), 40);
+        glow._spreadAngle = 50;
+        glow._speed = Vec2(1.2f, 2.4f);
+        glow._gravity = Vec3(0, -0.5f, 0);
+        glow._lifetime = Vec2(0.5f, 0.9f);
+        glow._size = Vec2(0.16f, 0.03f);
         glow._startColor = pal::Of(pal::kTomato);
         glow._endColor = pal::Of(pal::kTangerine);
     } else if (booster == "Hint") {
-        ParticleSystem& sparkle = Stream(root, "Sparkles", Vec3(0, 2.2f, 0), 10);
-        sparkle._spreadAngle = 60;
-        sparkle._speed = Vec2(0.3f, 0.7f);
+        ParticleSystem& sparkle = Stream(root, "Sparkles", Vec3(0, 2.3f, 0), 14);
+        sparkle._spreadAngle = 70;
+        sparkle._speed = Vec2(0.4f, 0.9f);
         sparkle._gravity = Vec3(0);
-        sparkle._lifetime = Vec2(0.5f, 0.9f);
-        sparkle._size = Vec2(0.1f, 0.0f);
+        sparkle._lifetime = Vec2(0.6f, 1.0f);
+        sparkle._size = Vec2(0.16f, 0.02f);
         sparkle._startColor = pal::Of(pal::kSunflower);
-        sparkle._endColor = pal::Tint(pal::kSunflower, 0.6f);
+        sparkle._endColor = pal::Tint(pal::kSunflower, -0.2f);
     } else if (booster == "Shield") {
         engine::GameObject& bubble = world.CreateObject("Bubble", &root.transform());
         bubble.transform().SetLocalPosition(Vec3(0, 0.95f, 0));

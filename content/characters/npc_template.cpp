@@ -1,6 +1,7 @@
 #include "content/characters/npc_template.h"
 
 #include "content/characters/contestant_overhead.h"
+#include "content/sounds/character_sounds.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_config.h"
 #include "game/characters/ai.h"
 #include "game/characters/ai_avoidance.h"
 #include "game/characters/character.h"
@@ -25,6 +27,12 @@ namespace {
 constexpr float kCapsuleRadius = 0.35f;  // metres; the train game needs at most 0.37
 constexpr float kCapsuleHeight = 1.8f;   // metres, soles to the top of the head
 
+// One of the contestants' sounds from the catalogue (none in a catalogue without them).
+engine::Ref<const DIderazodu::AudioConfig> Sound(std::string_view name) {
+    return engine::Assets::Current().Load<DIderazodu::AudioConfig>(
+        sounds::CharacterSoundPath(name));
+}
+
 // The capsule, the motor and the character's parts, on the contestants' layer.
 engine::ObjectBuilder BuildCharacterNode(engine::ObjectBuilder root) {
     engine::ObjectBuilder node = root.Child("Character").Layer(Game::Character::kLayerAlive);
@@ -40,9 +48,14 @@ engine::ObjectBuilder BuildCharacterNode(engine::ObjectBuilder root) {
     node.With<Game::Character>();
     node.With<Game::CharacterAnimator>();
     node.With<Game::CharacterRenderer>();
-    node.With<Game::CharacterDie>();
-    node.With<Game::CharacterFallDetector>();
-    node.With<Game::CharacterSfx>();
+    node.With<Game::CharacterDie>([](Game::CharacterDie& die) { die._sfx = {Sound("Death")}; });
+    node.With<Game::CharacterFallDetector>([](Game::CharacterFallDetector& fall) {
+        fall.sfx = {Sound("Fall"), Sound("FallLow")};
+    });
+    node.With<Game::CharacterSfx>([](Game::CharacterSfx& sfx) {
+        sfx._sfxFootsteps = Sound("Footsteps");
+        sfx._sfxJump = Sound("Jump");
+    });
     return node;
 }
 

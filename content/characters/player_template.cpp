@@ -1,10 +1,12 @@
 #include "content/characters/player_template.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/characters/contestant_overhead.h"
 #include "content/palette.h"
 #include "content/shell/ui_kit.h"
+#include "content/sounds/character_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/free_look_camera.h"
@@ -50,6 +52,7 @@ namespace {
 constexpr char32_t kIconJetpack = 0xE539;  // flight
 constexpr char32_t kIconBlock = 0xE32A;    // shield
 constexpr char32_t kIconSkill = 0xE3E7;    // lightning
+constexpr char32_t kIconRing = 0xE836;     // a round outline
 
 constexpr float kCapsuleRadius = 0.35f;  // metres; the train game needs 0.37 at most
 constexpr float kCapsuleHeight = 1.8f;   // metres
@@ -58,17 +61,26 @@ GameObject& Child(GameObject& parent, std::string name) {
     return parent.world().CreateObject(std::move(name), &parent.transform());
 }
 
-// A round chunky button in the lower right, with the key that works it named under it.
+// A round chunky button in the lower right, with the key that works it named under it: its
+// press and release signals follow a finger or the key alike.
 engine::Button& ControlButton(RectTransform& hud, std::string name, Vec2 position, float side,
                               uint32_t color, char32_t icon, std::string key) {
     RectTransform& r =
         ui::Place(ui::Node(hud, std::move(name)), {1, 0}, {0.5f, 0.5f}, position, {side, side});
     engine::Button& button = *ui::RoundButton(r, color, icon).button;
+    // Rounds listen to the touches by UIPointerClick; the button adds its key and its look.
+    r.gameObject().AddComponent<Game::UIPointerClick>();
     button._key = std::move(key);
     RectTransform& keyRect =
         ui::Place(ui::Node(r, "Key"), {0.5f, 0}, {0.5f, 1}, {0, -4}, {side, 40});
     button._keyLabel = &ui::Label(keyRect, button._key, 30);
     return button;
+}
+
+// A contestant's sound from the catalogue (none when the catalogue has no sounds).
+engine::Ref<const DIderazodu::AudioConfig> Sound(std::string_view name) {
+    return engine::Assets::Current().Load<DIderazodu::AudioConfig>(
+        sounds::CharacterSoundPath(name));
 }
 
 void BuildContestant(GameObject& root, Game::Player& player) {
@@ -81,7 +93,9 @@ void BuildContestant(GameObject& root, Game::Player& player) {
     node.AddComponent<engine::Rigidbody>()._constraints = engine::kFreezeRotation;
     auto& motor = node.AddComponent<engine::CharacterMotor>();
     node.AddComponent<Game::CharacterAnimator>();
-    node.AddComponent<Game::CharacterSfx>();
+    auto& sfx = node.AddComponent<Game::CharacterSfx>();
+    sfx._sfxFootsteps = Sound("Footsteps");
+    sfx._sfxJump = Sound("Jump");
     auto& controller = node.AddComponent<Game::CharacterKC>();
     controller._motor = &motor;
     auto& character = node.AddComponent<Game::Character>();
@@ -90,8 +104,8 @@ void BuildContestant(GameObject& root, Game::Player& player) {
     character._controller = &controller;
     character._renderer = &node.AddComponent<Game::CharacterRenderer>();
     character._animator = node.GetComponent<Game::CharacterAnimator>();
-    node.AddComponent<Game::CharacterDie>();
-    node.AddComponent<Game::CharacterFallDetector>();
+    node.AddComponent<Game::CharacterDie>()._sfx = {Sound("Death")};
+    node.AddComponent<Game::CharacterFallDetector>().sfx = {Sound("Fall"), Sound("FallLow")};
 
     // The number and the aim mark over the head; the skin model arrives as the node's second
     // child.
@@ -212,16 +226,43 @@ void BuildButtons(RectTransform& hud, Game::PlayerGUI& gui) {
     gui._objSkill->SetActive(false);
 }
 
-// The scope: an ink ring with a cross-hair and a red dot, the view clear inside it.
+// The scope: the view clear inside a thick ink ring, darkened round it, with a cross-hair and a
+// red dot.
 void BuildScope(RectTransform& hud, Game::PlayerGUI& gui) {
+    constexpr float kLens = 860;                 // canvas units across the ring
+    constexpr float kClear = kLens * 0.5f - 40;  // half the clear square inside the bands
+    const Color shade = pal::Of(pal::kInk);
     RectTransform& scope = ui::Fill(ui::Node(hud, "Scope"));
-    RectTransform& ring =
-        ui::Place(ui::Node(scope, "Ring"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {840, 840});
-    ui::Round(ring, pal::Of(pal::kInk, 0.85f), 840);
-    ui::Round(ui::Fill(ui::Node(ring, "Lens"), {22, 22, 22, 22}), pal::Of(pal::kSky, 0.08f), 796);
-    ui::Flat(ui::Place(ui::Node(scope, "Across"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 6}),
+    // Bands of shade on the four sides of the ring's square.
+    RectTransform& left = ui::Node(scope, "Left");
+    left.SetAnchors({0, 0}, {0.5f, 1});
+    left.SetOffsets({0, 0}, {-kLens * 0.5f + 40, 0});
+    ui::Flat(left, shade);
+    RectTransform& right = ui::Node(scope, "Right");
+    right.SetAnchors({0.5f, 0}, {1, 1});
+    right.SetOffsets({kClear, 0}, {0, 0});
+    ui::Flat(right, shade);
+    RectTransform& top = ui::Node(scope, "Top");
+    top.SetAnchors({0.5f, 0.5f}, {0.5f, 1});
+    top.SetOffsets({-kLens * 0.5f + 40, kClear}, {kClear, 0});
+    ui::Flat(top, shade);
+    RectTransform& bottom = ui::Node(scope, "Bottom");
+    bottom.SetAnchors({0.5f, 0}, {0.5f, 0.5f});
+    bottom.SetOffsets({-kLens * 0.5f + 40, 0}, {kClear, -kLens * 0.5f + 40});
+    ui::Flat(bottom, shade);
+    // The square's corners, shaded as far as the ring.
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}})
+        ui::Round(ui::Place(ui::Node(scope, "Corner"), {0.5f, 0.5f}, {0.5f, 0.5f}, corner * kClear,
+                            {400, 400}),
+                  shade, 400);
+    // The ring, in brass: the icon font's round outline, as big as the lens; the glyph sits a
+    // little low in its line, hence the lift.
+    ui::Label(
+        ui::Place(ui::Node(scope, "Ring"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 24}, {kLens, kLens}),
+        ui::Glyph(kIconRing), kLens * 1.2f, pal::Tint(pal::kSunflower, -0.45f), false);
+    ui::Flat(ui::Place(ui::Node(scope, "Across"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 4}),
              pal::Of(pal::kInk, 0.8f));
-    ui::Flat(ui::Place(ui::Node(scope, "Down"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {6, 700}),
+    ui::Flat(ui::Place(ui::Node(scope, "Down"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4, 700}),
              pal::Of(pal::kInk, 0.8f));
     ui::Round(ui::Place(ui::Node(scope, "Dot"), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 16}),
               pal::Of(pal::kTomato), 16);

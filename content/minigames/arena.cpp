@@ -30,7 +30,7 @@ void LightTheSky(const ArenaLook& look) {
     env.ambientSky = pal::Tint(look.sky, 0.5f) * 0.5f;
     env.ambientGround = pal::Tint(look.ground, 0.3f) * 0.3f;
     env.shadowStrength = 0.8f;
-    env.shadowDistance = 40;
+    env.shadowDistance = 30;
     env.shadowResolution = 1024;
     env.fogStart = look.fogStart;
     env.fogEnd = look.fogEnd;
@@ -53,7 +53,8 @@ void DressPlayer(Game::Player& player) {
 std::vector<const Game::CharacterSkinConfig*> ContestantLooks() {
     static const auto s_looks = [] {
         std::vector<std::unique_ptr<Game::CharacterSkinConfig>> looks;
-        for (const SkinDesign& design : ContestantSkins()) {
+        // Not the first skin, which the player wears from a fresh start.
+        for (const SkinDesign& design : ContestantSkins().subspan(1)) {
             looks.push_back(std::make_unique<Game::CharacterSkinConfig>());
             looks.back()->_model = SkinModelPath(design.name);
         }
@@ -74,7 +75,8 @@ Arena BuildArena(const ArenaSpec& spec, Game::MiniGameMaster& master) {
     Arena arena;
     const Template* t = Assets::Current().LoadTemplate(kPlayerTemplate);
     if (!t) return arena;
-    GameObject& root = Instantiate(*t);
+    // The whole rig at the start, so that the cameras are there from the first frame.
+    GameObject& root = Instantiate(*t, spec.playerStart, Euler(Vec3(0, spec.playerYaw, 0)));
     arena.player = root.GetComponent<Game::Player>();
     arena.character = root.GetComponentInChildren<Game::Character>();
     if (arena.character)

@@ -31,7 +31,7 @@ void BuildMiniGameItem(GameObject& root) {
     item._imgThumbnail = card.picture;
     item._txtTitle = &ui::Label(
         ui::Place(ui::Node(*card.face, "Title"), {0.5f, 0}, {0, 78}, {kGameCard.x - 24, 50}), "",
-        38);
+        34);
     RectTransform& online =
         ui::Place(ui::Node(*card.face, "Online"), {0.5f, 0}, {0, 34}, {250, 42});
     ui::Rounded(online, pal::Of(pal::kInk, 0.45f), 21);
@@ -42,7 +42,7 @@ void BuildMiniGameItem(GameObject& root) {
         &ui::Badge(r, "HOT " + ui::Glyph(ui::icon::kFire), pal::kTomato, {0, 1}, {70, -20})
              .gameObject();
     item._objNew = &ui::Badge(r, "NEW", pal::kLime, {1, 1}, {-70, -20}).gameObject();
-    RectTransform& play = ui::Place(ui::Node(*card.face, "Play"), {1, 1}, {-40, -150}, {64, 64});
+    RectTransform& play = ui::Place(ui::Node(*card.face, "Play"), {1, 1}, {-24, -24}, {64, 64});
     ui::Round(play, pal::Of(pal::kSunflower), 64);
     ui::Label(ui::Fill(ui::Node(play, "Icon")), ui::Glyph(ui::icon::kPlay), 46);
     item._objStatus = &play.gameObject();

@@ -103,8 +103,8 @@ engine::Button& RoleCard(RectTransform& body, const char* name, const char* line
                          uint32_t color, float x) {
     RectTransform& r = ui::Place(ui::Node(body, name), {0.5f, 0.5f}, {x, -40}, {360, 380});
     ui::ChunkyButton b = ui::Button(r, color, 0, "", 30);
-    ui::Label(ui::Place(ui::Node(*b.face, "Icon"), {0.5f, 1}, {0, -120}, {200, 180}),
-              ui::Glyph(glyph), 160);
+    ui::Label(ui::Place(ui::Node(*b.face, "Icon"), {0.5f, 1}, {0, -36}, {200, 180}),
+              ui::Glyph(glyph), 150);
     ui::Label(ui::Place(ui::Node(*b.face, "Name"), {0.5f, 0}, {0, 110}, {340, 70}), name, 52);
     ui::Label(ui::Place(ui::Node(*b.face, "Line"), {0.5f, 0}, {0, 50}, {340, 50}), line, 32);
     return *b.button;

@@ -4,6 +4,7 @@
 #include "content/shell/home_panels.h"
 #include "content/shell/logo.h"
 #include "content/shell/modal.h"
+#include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/stage_set.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/safe_area.h"
+#include "game/shell/audio/bgm_helper.h"
 #include "game/shell/home/main_manager.h"
 #include "game/shell/shop/shop.h"
 #include "game/shell/shop/skin_showcase.h"
@@ -31,7 +33,7 @@ void BuildHomeSet() {
     stage::LightTheSet(pal::kGrape, pal::kSky, 30, 90);
     stage::Prop("Floor", stage::FeltFloor(16, 2, pal::kGrape, pal::kSky), Vec3(0), nullptr, false);
     stage::Prop("Podium", stage::Podium(1.5f, pal::kCobalt, pal::kSunflower), Vec3(0));
-    stage::Prop("Curtain", stage::Curtain(26, 7, pal::kTomato, pal::kTangerine), Vec3(0, 0, 7),
+    stage::Prop("Curtain", stage::Curtain(44, 7, pal::kTomato, pal::kTangerine), Vec3(0, 0, 7),
                 nullptr, false);
     MeshData marquee = kit::Torus(4.2f, 0.32f, pal::Of(pal::kSunflower), 96, 10);
     marquee.Transform(Trs(Vec3(0), Euler(90, 0, 0), Vec3(1)));
@@ -78,6 +80,7 @@ void BuildHomeScreen() {
     RectTransform& safe = RectTransform::Of(safeObject);
 
     auto& manager = screen.Add<Game::MainManager>();
+    screen.Add<Game::BGMStarter>()._bgm = ScreenMusic();
     manager._internetView = kNoInternetView;
 
     RectTransform& coins = ui::Place(ui::Node(safe, "Coins"), {0, 1}, {0, 1}, {36, -32}, {300, 96});
@@ -92,7 +95,7 @@ void BuildHomeScreen() {
     ui::ChunkyButton playButton = ui::Button(play, pal::kTangerine, ui::icon::kPlay, "PLAY", 68);
     manager.challengeBtn = &play.gameObject();
     RectTransform& free =
-        ui::Place(ui::Node(column, "Free Play"), {0.5f, 0.5f}, {0, -125}, {500, 120});
+        ui::Place(ui::Node(column, "Free Play Button"), {0.5f, 0.5f}, {0, -125}, {500, 120});
     ui::ChunkyButton freeButton = ui::Button(free, pal::kCobalt, ui::icon::kGames, "FREE PLAY", 52);
     RectTransform& skins =
         ui::Place(ui::Node(column, "Skins"), {0.5f, 0.5f}, {-130, -270}, {240, 110});

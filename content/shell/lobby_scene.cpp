@@ -6,6 +6,7 @@
 #include "content/characters/player_template.h"
 #include "content/palette.h"
 #include "content/shell/lobby_cast.h"
+#include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
 #include "content/shell/stage_set.h"
@@ -20,6 +21,7 @@
 #include "game/characters/ai_waypoint.h"
 #include "game/characters/ai_waypoint_manager.h"
 #include "game/characters/player.h"
+#include "game/shell/audio/bgm_helper.h"
 #include "game/shell/lobby/lobby.h"
 #include "game/shell/ui/announcement.h"
 
@@ -96,6 +98,10 @@ void BuildStands(Lobby& lobby) {
     for (int i = 0; i < kStands; ++i) {
         auto stand = Build("Stand").At(places[i]).Rotated(Vec3(0, yaws[i], 0));
         stage::Prop("Seats", StandMesh(colours[i]), Vec3(0), &stand.transform());
+        stand.Child("Block")
+            .At(Vec3(0, 1.8f, (kRows - 1) * kStep * 0.5f))
+            .With<BoxCollider>(
+                [](BoxCollider& c) { c._size = Vec3(kSeats * kSeat + 0.6f, 3.6f, kRows * kStep); });
         StandAvatars(lobby, stand.transform(), i);
     }
 }
@@ -125,6 +131,9 @@ void BuildPiggyBank(Lobby& lobby) {
     body.Append(kit::Torus(0.22f, 0.06f, pink, 16, 6),
                 Trs(Vec3(0, 2.2f, -1.8f), Euler(0, 90, 0), Vec3(1)));
     stage::Prop("Pig", std::move(body), Vec3(0), &pig.transform());
+    pig.Child("Body").At(Vec3(0, 1.9f, 0)).With<SphereCollider>([](SphereCollider& c) {
+        c._radius = 1.6f;
+    });
     lobby._pig = &pig.transform();
     lobby._piggyPos = &Build("Piggy Focus").At(kPig + Vec3(0, 2, 0)).transform();
 
@@ -205,6 +214,7 @@ void BuildGate(Lobby& lobby) {
     });
     auto& doorScript = door.Add<Game::Lobby_Door>();
     doorScript.lobby = &lobby;
+    doorScript.sfx = GateSound();
     lobby._door = &doorScript;
     lobby.gate = &gate.transform();
 }
@@ -213,6 +223,10 @@ void BuildLobbySet(Lobby& lobby) {
     stage::LightTheSet(pal::kSky, pal::kSunflower, 35, 100);
     stage::Prop("Floor", stage::FeltFloor(20, 2, pal::kLime, pal::kSunflower), Vec3(0), nullptr,
                 false);
+    // The ground the contestants walk on, and the solid parts of the set.
+    Build("Ground").At(Vec3(0, -0.5f, 0)).With<BoxCollider>([](BoxCollider& c) {
+        c._size = Vec3(80, 1, 80);
+    });
     MeshData ring = kit::Cylinder(12, 0.06f, pal::Tint(pal::kSky, 0.2f), 64);
     ring.Append(kit::Cylinder(11.6f, 0.08f, pal::Tint(pal::kSky, 0.45f), 64));
     stage::Prop("Arena", std::move(ring), Vec3(0), nullptr, false);
@@ -278,6 +292,10 @@ void BuildLobbyScene(Scene&, std::shared_ptr<Game::LobbyCast> cast, const Templa
     lobby._prefab = contestant;
     lobby._viewGUI = kLobbyView;
     lobby._popupSeason = kSeasonPopupView;
+    lobby._coinDrop = CoinDropSound();
+    lobby._pigBreak = PigBreakSound();
+    lobby._victory = VictorySound();
+    root.Add<Game::BGMStarter>()._bgm = ScreenMusic();
     BuildLobbySet(lobby);
     if (lobby._cast) BuildWaypoints();
     PlacePlayer();

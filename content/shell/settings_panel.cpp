@@ -14,7 +14,7 @@ namespace {
 using engine::RectTransform;
 namespace pal = palette;
 
-constexpr float kRowHeight = 88;
+constexpr float kRowHeight = 80;
 constexpr float kWidth = 620;
 
 // One switch: an icon and a name on the left, an on and an off pill on the right.
@@ -23,7 +23,7 @@ void Toggle(RectTransform& body, const char* name, char32_t glyph, Game::Setting
     RectTransform& row =
         ui::Place(ui::Node(body, name), {0.5f, 1}, {0, y}, {kWidth - 80, kRowHeight});
     ui::Rounded(row, pal::Tint(pal::kSky, 0.55f), 30);
-    ui::Label(ui::Place(ui::Node(row, "Icon"), {0, 0.5f}, {60, 0}, {70, 70}), ui::Glyph(glyph), 52,
+    ui::Label(ui::Place(ui::Node(row, "Icon"), {0, 0.5f}, {24, 0}, {70, 70}), ui::Glyph(glyph), 52,
               pal::Of(pal::kCobalt), false);
     ui::Label(ui::Place(ui::Node(row, "Name"), {0, 0.5f}, {0, 0.5f}, {110, 0}, {260, 70}), name, 40,
               pal::Of(pal::kInk), false, engine::TextAlign::Left);
@@ -54,12 +54,12 @@ void BuildSettings(RectTransform& safeArea) {
     ui::OpensOnClick(open, modal.root->gameObject());
     auto& settings = modal.root->gameObject().AddComponent<Game::Settings>();
     settings._panel = modal.panel;
-    Toggle(*modal.body, "Music", ui::icon::kMusic, Game::SettingsToggle::Type::Music, -120);
-    Toggle(*modal.body, "Sound", ui::icon::kSound, Game::SettingsToggle::Type::Sound, -215);
+    Toggle(*modal.body, "Music", ui::icon::kMusic, Game::SettingsToggle::Type::Music, -96);
+    Toggle(*modal.body, "Sound", ui::icon::kSound, Game::SettingsToggle::Type::Sound, -182);
     Toggle(*modal.body, "Vibration", ui::icon::kVibration, Game::SettingsToggle::Type::Vibration,
-           -310);
+           -268);
     RectTransform& home =
-        ui::Place(ui::Node(*modal.body, "Home"), {0.5f, 1}, {0, -425}, {360, 100});
+        ui::Place(ui::Node(*modal.body, "Home"), {0.5f, 1}, {0, -372}, {360, 100});
     ui::Button(home, pal::kTangerine, ui::icon::kHome, "HOME", 44);
     settings._objHome = &home.gameObject();
 }

@@ -82,10 +82,10 @@ engine::Button* HomeButton(RectTransform& parent, Vec2 at) {
 
 void BuildNoInternet(GameObject& root) {
     ViewParts v = MakeView(root, {780, 480}, pal::kTomato, "NO INTERNET");
-    Emblem(*v.body, ui::icon::kWifiOff, pal::kSky, -80);
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -300}, {700, 50}),
+    Emblem(*v.body, ui::icon::kWifiOff, pal::kSky, -80, 150);
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -245}, {700, 50}),
               "Check your connection and try again.", 36, pal::Of(pal::kInk), false);
-    engine::Button* retry = ButtonAt(*v.body, "Retry", {0.5f, 0}, {0, 70}, {400, 110},
+    engine::Button* retry = ButtonAt(*v.body, "Retry", {0.5f, 0}, {0, 50}, {400, 110},
                                      pal::kTangerine, ui::icon::kRefresh, "TRY AGAIN");
     engine::Ref<DIderazodu::View> view = v.view;
     retry->onClick.Connect(v.view, [view] {
@@ -95,13 +95,13 @@ void BuildNoInternet(GameObject& root) {
 
 void BuildRating(GameObject& root) {
     ViewParts v = MakeView(root, {820, 520}, pal::kSunflower, "ENJOYING IT?");
-    RectTransform& stars = ui::Place(ui::Node(*v.body, "Stars"), {0.5f, 1}, {0, -150}, {600, 110});
+    RectTransform& stars = ui::Place(ui::Node(*v.body, "Stars"), {0.5f, 1}, {0, -110}, {600, 110});
     for (int i = 0; i < 5; ++i) {
         RectTransform& star = ui::Place(ui::Node(stars, "Star"), {0.5f, 0.5f},
                                         {(i - 2) * 112.0f, i % 2 ? 8.0f : -4.0f}, {104, 104});
         ui::Label(star, ui::Glyph(ui::icon::kStar), 104, pal::Of(pal::kSunflower));
     }
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -250}, {740, 50}),
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -245}, {740, 50}),
               "A rating helps the show go on!", 38, pal::Of(pal::kInk), false);
     auto& rating = root.AddComponent<Game::Rating>();
     rating._btnRateGood = ButtonAt(*v.body, "Rate", {0.5f, 0}, {150, 70}, {330, 110}, pal::kLime,
@@ -113,7 +113,7 @@ void BuildRating(GameObject& root) {
 // The reward meter: five bands (2x, 4x, 6x, 4x, 2x) from -220 to 220, a pointer that swings over
 // them and the coins that the ad would pay.
 void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
-    RectTransform& meter = ui::Place(ui::Node(mode, "Meter"), {0.5f, 1}, {0, -250}, {500, 70});
+    RectTransform& meter = ui::Place(ui::Node(mode, "Meter"), {0.5f, 1}, {0, -235}, {500, 70});
     ui::Rounded(meter, pal::Of(pal::kInk), 35);
     struct Band {
         float from, to;
@@ -133,7 +133,7 @@ void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
     RectTransform& point = ui::Place(ui::Node(meter, "Pointer"), {0.5f, 1}, {0, 30}, {56, 64});
     ui::Label(point, ui::Glyph(ui::icon::kDown), 88, pal::Of(pal::kTomato));
     win._point = &point;
-    RectTransform& prize = ui::Place(ui::Node(mode, "Prize"), {0.5f, 1}, {0, -335}, {300, 80});
+    RectTransform& prize = ui::Place(ui::Node(mode, "Prize"), {0.5f, 1}, {0, -318}, {300, 80});
     ui::Label(ui::Place(ui::Node(prize, "Coin"), {0, 0.5f}, {40, 0}, {70, 70}),
               ui::Glyph(ui::icon::kCoin), 64, pal::Of(pal::kSunflower));
     win._miniCoin = &ui::Label(ui::Fill(ui::Node(prize, "Amount"), {80, 0, 0, 0}), "600", 64,
@@ -143,15 +143,15 @@ void RewardMeter(RectTransform& mode, Game::ResultWin& win) {
 void BuildResultWin(GameObject& root) {
     ViewParts v = MakeView(root, {900, 700}, pal::kLime, "YOU WIN!");
     auto& win = root.AddComponent<Game::ResultWin>();
-    Emblem(*v.body, ui::icon::kStar, pal::kSunflower, -135, 150);
+    Emblem(*v.body, ui::icon::kStar, pal::kSunflower, -80, 140);
 
     RectTransform& challenge = ui::Fill(ui::Node(*v.body, "Challenge"));
     win._challenge_Mode = &challenge.gameObject();
-    ui::Label(ui::Place(ui::Node(challenge, "Line"), {0.5f, 1}, {0, -330}, {800, 60}),
+    ui::Label(ui::Place(ui::Node(challenge, "Line"), {0.5f, 1}, {0, -250}, {800, 60}),
               "On to the next game!", 44, pal::Of(pal::kInk), false);
-    win._btnNext = ButtonAt(challenge, "Next", {0.5f, 0}, {60, 180}, {440, 140}, pal::kTangerine,
+    win._btnNext = ButtonAt(challenge, "Next", {0.5f, 0}, {60, 190}, {440, 140}, pal::kTangerine,
                             ui::icon::kNext, "NEXT", 64);
-    win._btnHome = HomeButton(challenge, {-250, 198});
+    win._btnHome = HomeButton(challenge, {-250, 208});
 
     RectTransform& mini = ui::Fill(ui::Node(*v.body, "Free Play"));
     win._minigame_Mode = &mini.gameObject();
@@ -166,8 +166,8 @@ void BuildResultWin(GameObject& root) {
 void BuildResultRevive(GameObject& root) {
     ViewParts v = MakeView(root, {900, 680}, pal::kTomato, "OUT!");
     auto& revive = root.AddComponent<Game::ResultRevive>();
-    Emblem(*v.body, ui::icon::kHeart, pal::kTomato, -90, 190);
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -320}, {800, 60}),
+    Emblem(*v.body, ui::icon::kHeart, pal::kTomato, -80, 160);
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -262}, {800, 60}),
               "Have another go at it!", 44, pal::Of(pal::kInk), false);
 
     RectTransform& challenge = ui::Fill(ui::Node(*v.body, "Challenge"));
@@ -190,7 +190,7 @@ void BuildResultRevive(GameObject& root) {
 void BuildResultLose(GameObject& root) {
     ViewParts v = MakeView(root, {860, 640}, pal::kTomato, "YOU LOSE");
     auto& lose = root.AddComponent<Game::ResultLose>();
-    RectTransform& well = ui::Place(ui::Node(*v.body, "Figure"), {0.5f, 1}, {0, -200}, {240, 240});
+    RectTransform& well = ui::Place(ui::Node(*v.body, "Figure"), {0.5f, 1}, {0, -80}, {240, 240});
     ui::Round(well, pal::Tint(pal::kSky, 0.45f), 240);
     ui::Label(ui::Fill(ui::Node(well, "Face")), ui::Glyph(ui::icon::kFace), 150,
               pal::Tint(pal::kSky, -0.2f), false);
@@ -198,7 +198,7 @@ void BuildResultLose(GameObject& root) {
         ui::Flat(ui::Fill(ui::Node(well, "Image"), {20, 20, 20, 20}), engine::Color(1, 1, 1, 0));
     figure._preserveAspect = true;
     lose._imgCharacter = &figure;
-    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -360}, {800, 60}),
+    ui::Label(ui::Place(ui::Node(*v.body, "Line"), {0.5f, 1}, {0, -345}, {800, 60}),
               "So close! Try again?", 44, pal::Of(pal::kInk), false);
     lose._btnRetry = ButtonAt(*v.body, "Retry", {0.5f, 0}, {60, 80}, {420, 130}, pal::kTangerine,
                               ui::icon::kReplay, "RETRY", 60);
@@ -230,7 +230,7 @@ void BuildLobbyView(GameObject& root) {
     safe.gameObject().AddComponent<engine::SafeArea>();
     auto& gui = root.AddComponent<Game::Lobby_GUI>();
     gui._announcement =
-        &MessageLine(safe, "Announcement", {0, -170}, {1160, 104}, pal::Of(pal::kInk, 0.78f), 48);
+        &MessageLine(safe, "Announcement", {0, -130}, {1160, 104}, pal::Of(pal::kInk, 0.78f), 48);
     gui._popupSeason =
         &MessageLine(safe, "Season", {0, -400}, {1000, 150}, pal::Of(pal::kSunflower), 64);
     RectTransform& role = ui::Place(ui::Node(safe, "Role"), {0.5f, 0.5f}, {0, 0}, {10, 10});

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rounded_sprite.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/ui/ui_button_sfx.h"
 
 namespace content::ui {
 
@@ -138,6 +139,7 @@ ChunkyButton Button(RectTransform& r, uint32_t color, char32_t glyph, std::strin
     auto& button = r.gameObject().AddComponent<engine::Button>();
     button._face = &face;
     button._targetGraphic = &faceImage;
+    r.gameObject().AddComponent<Game::UIButtonSfx>();
     return {&button, &face, &t};
 }
 
@@ -151,6 +153,7 @@ ChunkyButton RoundButton(RectTransform& r, uint32_t color, char32_t glyph) {
     auto& button = r.gameObject().AddComponent<engine::Button>();
     button._face = &face;
     button._targetGraphic = &faceImage;
+    r.gameObject().AddComponent<Game::UIButtonSfx>();
     return {&button, &face, &t};
 }
 

@@ -94,8 +94,7 @@ struct ChunkyButton {
     engine::GameObject& object() const { return button->gameObject(); }
 };
 // A chunky button on r: a darker lip, a face that sinks onto it, a shine, and the icon beside
-// the label (either may be empty). Clicks play the kit's click sound when the shell's sounds
-// are there.
+// the label (either may be empty). A press plays the game's click.
 ChunkyButton Button(engine::RectTransform& r, uint32_t color, char32_t glyph, std::string label,
                     float fontSize = 48);
 // A round button with only an icon.

@@ -13,6 +13,8 @@ namespace engine {
 
 class Device final : public EngineModule {
 public:
+    // A port left empty gets a stand-in that does nothing: no vibration, no accelerometer, no
+    // browser, and a network that counts as reachable.
     Device(Engine& engine, DataFolder folder, DevicePorts ports);
     ~Device() override;
 

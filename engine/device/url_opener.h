@@ -15,6 +15,12 @@ public:
     virtual bool Open(std::string_view url) = 0;
 };
 
+// Opens nothing: the stand-in for a device without a browser.
+class NoUrlOpener final : public UrlOpener {
+public:
+    bool Open(std::string_view) override { return false; }
+};
+
 // An http or https address with a host and no spaces or control characters.
 bool IsWebUrl(std::string_view url);
 

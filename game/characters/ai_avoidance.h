@@ -41,13 +41,16 @@ public:
     // Whether a point has ground that is not lethal under it, within a step's reach (metres).
     static constexpr float kSafeGroundReach = 1.5f;
     bool IsGroundSafe(engine::Vec3 point);
-    // The first hit of one probe (no collider when nothing was met).
+    // The first solid hit of one probe (no collider when nothing was met).
     engine::RaycastHit GetRaycastHit(engine::Vec3 start, engine::Vec3 end,
                                      const engine::Transform& frame, uint32_t layerMask);
 
     void OnCreate() override;
 
 private:
+    enum class Ground { None, Lethal, Safe };
+    // What a ray from one point to another finds first that counts as ground.
+    Ground GroundAlong(engine::Vec3 from, engine::Vec3 to) const;
     engine::Transform& CharacterNode() const;
 
     engine::Ref<AI> _ai;

@@ -8,6 +8,7 @@
 #include "game/characters/camera_tutorial.h"
 #include "game/characters/character.h"
 #include "game/characters/character_events.h"
+#include "game/shell/events/shell_events.h"
 
 namespace Game {
 
@@ -16,16 +17,19 @@ constexpr float kTinyLook = 0.00001f;
 constexpr float kMiddleRig = 0.5f;
 using ReviveBus = DIderazodu::StaticBus<Event_Player_Revive>;
 using ScopeBus = DIderazodu::StaticBus<Event_Player_RoleGuar_Scope>;
+using ForceBus = DIderazodu::StaticBus<EventCameraForcePosition>;
 }  // namespace
 
 void CameraManager::OnCreate() {
     ReviveBus::Subscribe(ReviveBus::Listener::Bind<&CameraManager::OnPlayerRevive>(this));
     ScopeBus::Subscribe(ScopeBus::Listener::Bind<&CameraManager::OnScope>(this));
+    ForceBus::Subscribe(ForceBus::Listener::Bind<&CameraManager::OnForcePosition>(this));
 }
 
 void CameraManager::OnDestroy() {
     ReviveBus::Unsubscribe(ReviveBus::Listener::Bind<&CameraManager::OnPlayerRevive>(this));
     ScopeBus::Unsubscribe(ScopeBus::Listener::Bind<&CameraManager::OnScope>(this));
+    ForceBus::Unsubscribe(ForceBus::Listener::Bind<&CameraManager::OnForcePosition>(this));
 }
 
 CameraTutorial* CameraManager::cameraTutorial() const { return _cameraTutorial.Get(); }
@@ -77,6 +81,11 @@ void CameraManager::DisableCamera() {
 void CameraManager::OnPlayerRevive(Event_Player_Revive* e) {
     if (!e || !e->character) return;
     Place(e->character->transform(), kBehind);
+}
+
+void CameraManager::OnForcePosition(EventCameraForcePosition* e) {
+    if (!e || !e->Player || !_cineFreeLook) return;
+    _cineFreeLook->ForceCameraPosition(e->Player->position() + e->Position, e->Player->rotation());
 }
 
 void CameraManager::OnScope(Event_Player_RoleGuar_Scope* e) {

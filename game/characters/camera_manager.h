@@ -1,7 +1,8 @@
 // The gameplay cameras of a scene the player plays in: the rendering camera, an orbiting follow
 // camera that the look pad turns, and the sniper scope camera of the guard role. It puts the
 // follow camera behind the player on every revive and on request, in front of the player for the
-// win pose, and swaps between the orbit and the scope when the scope opens or closes.
+// win pose, and swaps between the orbit and the scope when the scope opens or closes. A round may
+// also send the follow camera to a place of its choosing (EventCameraForcePosition).
 #pragma once
 
 #include "engine/core/ref.h"
@@ -18,6 +19,7 @@ namespace Game {
 class CameraTutorial;
 struct Event_Player_Revive;
 struct Event_Player_RoleGuar_Scope;
+struct EventCameraForcePosition;
 
 class CameraManager final : public DIderazodu::MonoCached {
 public:
@@ -52,6 +54,7 @@ private:
     void Place(const engine::Transform& around, engine::Vec3 localPoint);
     void OnPlayerRevive(Event_Player_Revive* e);
     void OnScope(Event_Player_RoleGuar_Scope* e);
+    void OnForcePosition(EventCameraForcePosition* e);
 
     engine::Ref<engine::Transform> _cameraTransform;
     bool _scopeOpen = false;

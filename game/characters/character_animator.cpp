@@ -1,5 +1,7 @@
 #include "game/characters/character_animator.h"
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "game/characters/hash_dictionary.h"
@@ -7,7 +9,8 @@
 namespace Game {
 
 namespace {
-constexpr int kVariants = 5;  // death and victory variants, picked by "randomValue"
+constexpr int kVariants = 5;         // death and victory variants, picked by "randomValue"
+constexpr float kRestSpeed = 1e-4f;  // of the -1 to 1 range: below it a contestant stands
 }  // namespace
 
 engine::Animator* CharacterAnimator::animator() {
@@ -35,6 +38,8 @@ void CharacterAnimator::SetClimbY(float y) {
 }
 
 void CharacterAnimator::SetVelocityZ(float z) {
+    // A contestant at rest reads exactly 0, whatever rounding its speed went through on the way.
+    if (std::abs(z) < kRestSpeed) z = 0;
     if (auto* a = animator()) a->SetFloat(HashDictionary::velocityZ, z);
 }
 

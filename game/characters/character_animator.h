@@ -23,9 +23,9 @@ public:
 
     void SetJumping(bool isJumping);
     void SetClimbing(bool isClimbing);
-    void SetClimbY(float y);  // metres climbed; the graph takes half of it
-    void SetVelocityZ(float z);
-    float GetVelocityZ();  // 0 without an animator
+    void SetClimbY(float y);     // metres climbed; the graph takes half of it
+    void SetVelocityZ(float z);  // -1 to 1; a speed within a hair of 0 is written as 0
+    float GetVelocityZ();        // 0 without an animator
     void SetMoveMotion(float motion);
 
     // "randomValue" = a whole number from 0 to 4, then "Dead" on.

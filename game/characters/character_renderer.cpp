@@ -43,11 +43,11 @@ void CharacterRenderer::LoadSkin(const CharacterSkinConfig& config) {
             return;
         }
         m_modelPath = path;
-        OnModelArrived(load, raw->result());
+        OnModelArrived(raw->result());
     });
 }
 
-void CharacterRenderer::OnModelArrived(uint64_t, engine::GameObject* model) {
+void CharacterRenderer::OnModelArrived(engine::GameObject* model) {
     if (!model) return;  // the load failed and said so; the contestant stays without a skin
     m_model = model;
     _skin = model->GetComponent<CharacterSkin>();

@@ -42,7 +42,7 @@ public:
 private:
     void SwitchOutline(bool on);
     void ReleaseModel();
-    void OnModelArrived(uint64_t load, engine::GameObject* model);
+    void OnModelArrived(engine::GameObject* model);
 
     engine::Ref<Character> _character;
     engine::Ref<CharacterSkin> _skin;

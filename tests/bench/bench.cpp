@@ -23,9 +23,11 @@
 #include "engine/scene/builder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "game/characters/ai.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
+#include "game/shell/boosters/booster_view.h"
 #include "tests/content/characters/roam_arena.h"
 
 namespace {
@@ -51,6 +53,15 @@ Figures Measure(engine::Engine& eng, int frames) {
     double sum = 0;
     for (double v : ms) sum += v;
     return {sum / frames, ms[std::min(ms.size() - 1, static_cast<size_t>(0.99 * frames))]};
+}
+
+// The start-booster offer stops the game clock until it is answered: the bench says no thanks as
+// soon as it may, as a player would.
+void DeclineOffers(engine::Engine& eng) {
+    for (Game::BoosterView* offer : eng.world().FindObjectsOfType<Game::BoosterView>())
+        if (!offer->answered() && offer->nothanks &&
+            offer->nothanks->gameObject().activeInHierarchy())
+            offer->nothanks->onClick.Raise();
 }
 
 // Moves its object along a circle every frame.
@@ -221,6 +232,7 @@ int main() {
             const double start = Wall();
             while (engine::Time::timeAsDouble() < 60) {
                 eng.Frame();
+                DeclineOffers(eng);
                 sim.push_back(eng.lastFrame().simSeconds * 1000);
             }
             const double speed = 60.0 / std::max(1e-9, Wall() - start);
@@ -253,6 +265,7 @@ int main() {
                 const double t = Wall();
                 eng.Frame();
                 r.Finish();
+                DeclineOffers(eng);
                 ms.push_back((Wall() - t) * 1000);
                 draws = std::max(draws, r.stats().drawCalls);
                 triangles = std::max(triangles, r.stats().triangles);

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/shell/boosters/booster_view.h"
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 
@@ -27,6 +28,17 @@ bool Bot::DismissAdCard(engine::Engine& engine) {
     // A rewarded card's button wakes once the reward is paid; an interstitial's at once.
     if (card->actionButton()->interactable()) m_hands.Tap(card->actionPoint());
     return true;
+}
+
+bool Bot::DismissOffer(engine::Engine& engine) {
+    const auto offers = engine.world().FindObjectsOfType<Game::BoosterView>();
+    const Game::BoosterView* offer = offers.empty() ? nullptr : offers.front();
+    const bool up = offer && !offer->answered();
+    const bool canDecline =
+        up && offer->nothanks && offer->nothanks->gameObject().activeInHierarchy();
+    if (m_offer.Ready(canDecline, engine::Time::unscaledTime()))
+        m_hands.TapObject(offer->nothanks->gameObject());
+    return up;
 }
 
 namespace {

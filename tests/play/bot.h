@@ -23,7 +23,7 @@ public:
     // Called once a frame, before the frame runs.
     void Step(engine::Engine& engine) {
         m_hands.Tick();
-        if (DismissAdCard(engine)) return;
+        if (DismissAdCard(engine) || DismissOffer(engine)) return;
         Act(engine);
     }
     // A sandbox without result screens lets its bot say how the run went; rounds leave it None.
@@ -37,9 +37,13 @@ private:
     // An ad card holds the game: every bot closes it, after its reward when it pays one. True
     // while a card is up.
     bool DismissAdCard(engine::Engine& engine);
+    // The start-booster offer holds the game too: every bot says "no thanks" once the button
+    // shows. True while the offer is up.
+    bool DismissOffer(engine::Engine& engine);
 
     Hands m_hands;
     Reaction m_adCard;
+    Reaction m_offer;
 };
 
 // A round's own bots, made for one scene: `toWin` plays to win, otherwise to lose.

@@ -9,8 +9,6 @@
 #include "engine/async/scheduler.h"
 #include "engine/camera/free_look_camera.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -21,9 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
-#include "engine/ui/floating_joystick.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
 #include "framework/bus/static_bus.h"
 #include "game/characters/camera_manager.h"
 #include "game/characters/character.h"
@@ -31,7 +27,6 @@
 #include "game/characters/character_kc.h"
 #include "game/characters/character_renderer.h"
 #include "game/characters/player.h"
-#include "game/characters/player_control.h"
 #include "game/characters/player_gui.h"
 #include "game/shell/boosters/booster_config.h"
 #include "game/shell/config/character_skin_config.h"
@@ -56,6 +51,7 @@ class ArenaHost final : public engine::Component {
 public:
     int deaths = 0;
     void OnCreate() override { Bus::Subscribe(Bus::Listener::Bind<&ArenaHost::OnPlayerDie>(this)); }
+    void Start() override { engine::StartRoutine(*this, ShowEveryControl()); }
     void OnDestroy() override {
         Bus::Unsubscribe(Bus::Listener::Bind<&ArenaHost::OnPlayerDie>(this));
     }
@@ -66,6 +62,16 @@ private:
         ++deaths;
         engine::StartRoutine(*this, ReviveLater());
     }
+    // Every control is on show here, to be tried: the scope's aim button, block and skill. The
+    // player dresses its controls by role when it starts, so this waits a frame.
+    engine::Task<> ShowEveryControl() {
+        co_await engine::NextFrame();
+        if (Game::Player* p = Game::Player::Instance())
+            for (engine::GameObject* o :
+                 {p->gui()->objAim(), p->gui()->objBlock(), p->gui()->objSkill()})
+                o->SetActive(true);
+    }
+
     // Back at the start with the jetpack, as a booster's reward would give it.
     engine::Task<> ReviveLater() {
         co_await engine::Seconds(kReviveDelay);

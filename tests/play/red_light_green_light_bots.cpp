@@ -25,15 +25,18 @@ public:
 
 protected:
     void Act(engine::Engine&) override {
-        auto gameplays =
-            engine::World::Current().FindObjectsOfType<Game::RedLightGreenLight_Gameplay>();
+        if (!m_round) {  // looked up once: the search walks the whole scene
+            auto found =
+                engine::World::Current().FindObjectsOfType<Game::RedLightGreenLight_Gameplay>();
+            if (!found.empty()) m_round = found.front();
+        }
         Game::Player* player = Game::Player::Instance();
         Game::Character* character = player ? player->character() : nullptr;
-        if (gameplays.empty() || !character || character->isDead()) {
+        if (!m_round || !character || character->isDead()) {
             hands().Stick({0, 0});
             return;
         }
-        const Game::RedLightGreenLight_Gameplay& round = *gameplays.front();
+        const Game::RedLightGreenLight_Gameplay& round = *m_round;
         const double now = engine::Time::timeAsDouble();
         const bool go = round.isPlaying() &&
                         (!m_toWin || (round.isGreenLight && round.phaseTimeLeft() > kStopAhead));
@@ -48,6 +51,7 @@ protected:
 
 private:
     bool m_toWin;
+    engine::Ref<Game::RedLightGreenLight_Gameplay> m_round;
     Reaction m_go;
     float m_lane = 1e9f;
 };

@@ -1,8 +1,10 @@
 // The rounds that bots can play: one line a round.
+#include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
+#include "tests/play/dalgona_bots.h"
 #include "tests/play/glass_bridge_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
@@ -12,6 +14,7 @@ namespace play {
 const std::vector<RoundBots>& AllRoundBots() {
     static const std::vector<RoundBots> rounds = {
         {content::kRedLightGreenLightScene, MakeRedLightGreenLightBot},
+        {content::kDalgonaScene, MakeDalgonaBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
         {content::kGlassBridgeScene, MakeGlassBridgeBot},

@@ -1,6 +1,7 @@
 #include "content/minigames/red_light_green_light/red_light_green_light_hud.h"
 
 #include "content/palette.h"
+#include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/canvas_group.h"
@@ -29,8 +30,9 @@ Game::Announcement& Line(RectTransform& parent, const char* name, Vec2 anchor, V
 // The light panel: "Green Light" or "Red Light" over a bar that drains through the green phase,
 // and the warning under it.
 Game::LightSwitch& LightPanel(RectTransform& hud) {
-    RectTransform& panel = kit::Place(kit::Node(hud.gameObject(), "Light Panel"), {0.5f, 1},
-                                      {0.5f, 1}, {0, -30}, {560, 150});
+    // Top left, so that the doll at the far end stays in sight.
+    RectTransform& panel = kit::Place(kit::Node(hud.gameObject(), "Light Panel"), {0, 1}, {0, 1},
+                                      {40, -30}, {560, 150});
     kit::Rounded(
         kit::Place(kit::Node(panel.gameObject(), "Shadow"), {0.5f, 0.5f}, {0, -8}, {576, 156}),
         pal::Of(pal::kInk, 0.35f), 40, true);
@@ -49,7 +51,7 @@ Game::LightSwitch& LightPanel(RectTransform& hud) {
     fill._fillMethod = FillMethod::Horizontal;
     light.color = &fill;
     light._alert = &kit::Label(
-        kit::Place(kit::Node(panel.gameObject(), "Alert"), {0.5f, 0}, {0, -44}, {700, 60}),
+        kit::Place(kit::Node(panel.gameObject(), "Alert"), {0.5f, 0}, {0, -44}, {560, 60}),
         "Get ready to freeze!", 44, pal::Of(pal::kTomato));
     return light;
 }
@@ -70,15 +72,20 @@ void BuildHud(GameObject& root) {
         &Line(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
 
     gui._level =
-        &kit::Label(kit::Place(kit::Node(root, "Level"), {0, 1}, {0, 1}, {40, -40}, {320, 80}), "",
-                    48, pal::Of(pal::kCream), true, TextAlign::Left);
+        &kit::Label(kit::Place(kit::Node(root, "Level"), {1, 1}, {1, 1}, {-40, -150}, {320, 70}),
+                    "", 44, pal::Of(pal::kCream), true, TextAlign::Right);
 
-    RectTransform& booster =
-        kit::Place(kit::Node(root, "Booster"), {1, 0.5f}, {1, 0.5f}, {-40, 140}, {200, 120});
-    kit::Rounded(booster, pal::Of(pal::kTangerine), 30);
-    kit::Label(kit::Fill(kit::Node(booster.gameObject(), "Label")), "Speed!", 44);
-    booster.gameObject().SetActive(false);
-    gui._booster = &booster.gameObject();
+    // The in-game speed booster, on the right above the jump button; shown when play starts.
+    if (const Template* t =
+            Assets::Current().LoadTemplate(shell::BoosterButtonPath(Game::BoosterType::Speed))) {
+        GameObject& booster = Instantiate(*t, &root.transform());
+        RectTransform& r = RectTransform::Of(booster);
+        r.SetAnchors({1, 0.5f}, {1, 0.5f});
+        r._pivot = {1, 0.5f};
+        r._anchoredPosition = {-60, 120};
+        booster.SetActive(false);
+        gui._booster = &booster;
+    }
 }
 
 }  // namespace

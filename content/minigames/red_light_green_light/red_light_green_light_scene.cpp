@@ -44,6 +44,12 @@ namespace pal = palette;
 
 constexpr float kTile = 2;  // metres
 
+// What stands still is merged into two meshes: the props that cast shadows, and the scenery
+// (floor, edges, stands, backdrop, sky) that need not.
+struct SetMeshes {
+    MeshData props, scenery;
+};
+
 // Felt tiles in bands across the field, so that running reads at a glance: lime where the
 // contestants wait, sand and cream on the way, tomato beyond the goal.
 MeshData FieldFloor() {
@@ -91,9 +97,9 @@ MeshData Surround() {
     return out;
 }
 
-void BuildField() {
-    set::Show("Field", FieldFloor())._castShadows = false;
-    set::Show("Surround", Surround())._castShadows = false;
+void BuildField(SetMeshes& set) {
+    set.scenery.Append(FieldFloor());
+    set.scenery.Append(Surround());
     Build("Ground Collider")
         .Tag("Ground")
         .At(Vec3(0, -0.5f, (kBack + kFront) * 0.5f))
@@ -105,20 +111,21 @@ void BuildField() {
 // in whoever keeps walking, and their colliders reach well above a jump.
 MeshData Bumpers() {
     MeshData out;
-    const MeshData pad = kit::BevelledBox(Vec3(kTile - 0.06f, 0.9f, 0.7f), 0.2f, Color(1), 1);
+    constexpr float kPad = kTile * 2;  // metres along the side
+    const MeshData pad = kit::BevelledBox(Vec3(kPad - 0.06f, 0.9f, 0.7f), 0.2f, Color(1), 1);
     int n = 0;
     for (float side : {-1.0f, 1.0f})
-        for (float z = kBack; z < kFront; z += kTile) {
+        for (float z = kBack; z < kFront; z += kPad) {
             MeshData p = pad;
             p.Paint(n++ % 2 ? pal::Of(pal::kTomato) : pal::Of(pal::kCream));
-            out.Append(p, Pose(Vec3(side * (kHalfWidth + 0.35f), 0.45f, z + kTile * 0.5f),
-                               Vec3(0, 90, 0)));
+            out.Append(
+                p, Pose(Vec3(side * (kHalfWidth + 0.35f), 0.45f, z + kPad * 0.5f), Vec3(0, 90, 0)));
         }
     for (float z : {kBack - 0.35f, kFront + 0.35f})
-        for (float x = -kHalfWidth; x < kHalfWidth; x += kTile) {
-            MeshData p = kit::BevelledBox(Vec3(kTile - 0.06f, 1.6f, 0.7f), 0.2f,
+        for (float x = -kHalfWidth; x < kHalfWidth; x += kPad) {
+            MeshData p = kit::BevelledBox(Vec3(kPad - 0.06f, 1.6f, 0.7f), 0.2f,
                                           n++ % 2 ? pal::Of(pal::kLime) : pal::Of(pal::kCream), 1);
-            out.Append(p, Pose(Vec3(x + kTile * 0.5f, 0.8f, z)));
+            out.Append(p, Pose(Vec3(std::min(x + kPad * 0.5f, kHalfWidth - kPad * 0.5f), 0.8f, z)));
         }
     for (float sx : {-1.0f, 1.0f})
         for (float z : {kBack - 0.35f, kFront + 0.35f}) {
@@ -130,8 +137,8 @@ MeshData Bumpers() {
     return out;
 }
 
-void BuildFence() {
-    set::Show("Bumpers", Bumpers())._castShadows = false;  // low and at the edge: not worth a pass
+void BuildFence(SetMeshes& set) {
+    set.scenery.Append(Bumpers());
     const float length = kFront - kBack + 2;
     const float mid = (kBack + kFront) * 0.5f;
     for (float side : {-1.0f, 1.0f})
@@ -142,7 +149,7 @@ void BuildFence() {
 
 // The start barrier: posts at the sides and a striped bar across that sinks into the floor when
 // play starts. Its collider holds everyone back until then.
-GameObject& BuildStartBarrier() {
+GameObject& BuildStartBarrier(SetMeshes& set) {
     MeshData posts;
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 at(side * (kHalfWidth - 0.2f), 0, kBarrierZ);
@@ -150,10 +157,10 @@ GameObject& BuildStartBarrier() {
                      Pose(at + Vec3(0, 0.8f, 0)));
         posts.Append(kit::Sphere(0.34f, pal::Of(pal::kLime), 12, 6), Pose(at + Vec3(0, 1.75f, 0)));
     }
-    set::Show("Barrier Posts", std::move(posts));
+    set.props.Append(posts);
 
     MeshData bar;
-    const int stripes = 14;
+    const int stripes = 7;
     const float span = (kHalfWidth - 0.5f) * 2;
     for (int i = 0; i < stripes; ++i) {
         const float x = -span * 0.5f + (static_cast<float>(i) + 0.5f) * span / stripes;
@@ -171,7 +178,7 @@ GameObject& BuildStartBarrier() {
 }
 
 // The start line and the goal: volumes that count when a contestant leaves them.
-void BuildLines() {
+void BuildLines(SetMeshes& set) {
     set::Box("Start Line", Vec3(0, 1.5f, kStartLineZ), Vec3(kHalfWidth * 2, 3, 1), true)
         .gameObject()
         .SetTag("Tool");
@@ -193,13 +200,13 @@ void BuildLines() {
         poles.Append(kit::Sphere(0.2f, pal::Of(pal::kSunflower), 10, 6),
                      Pose(at + Vec3(0, 4.3f, 0)));
     }
-    set::Show("Goal Flags", std::move(poles));
+    set.props.Append(poles);
 }
 
 // The giant wooden peg doll: a skirt and body turned on a lathe, a round head with pigtails and a
 // bow. She faces the tree; her head turns about to watch the field.
 GameObject& BuildDoll() {
-    ObjectBuilder doll = Build("Doll").At(Vec3(0, 0, kDollZ)).Scaled(2.2f);
+    ObjectBuilder doll = Build("Doll").At(Vec3(0, 0, kDollZ)).Scaled(1.7f);
     MeshData body;
     body.Append(kit::Cylinder(3.2f, 0.6f, pal::Of(pal::kCobalt), 32), Pose(Vec3(0, 0.3f, 0)));
     body.Append(kit::Torus(3.2f, 0.12f, pal::Of(pal::kSunflower), 32, 6), Pose(Vec3(0, 0.6f, 0)));
@@ -218,14 +225,15 @@ GameObject& BuildDoll() {
     for (int i = 0; i < 3; ++i)
         body.Append(kit::Sphere(0.13f, pal::Of(pal::kSunflower), 8, 4),
                     Pose(Vec3(0, 3.4f - i * 0.55f, 1.05f + i * 0.16f)));
-    set::Show("Body", std::move(body), &doll.transform());
+    // Far behind the finish wall, her shadow would fall where no one looks.
+    set::Show("Body", std::move(body), &doll.transform())._castShadows = false;
 
     ObjectBuilder head = doll.Child("Head");
     head.At(Vec3(0, 5.1f, 0));
     MeshData face;
-    face.Append(kit::Sphere(1.3f, pal::Tint(pal::kCream, -0.06f), 20, 12));
+    face.Append(kit::Sphere(1.3f, pal::Tint(pal::kCream, -0.06f), 16, 10));
     // Her hair: a cap, two pigtails and a bow at the back of the head; the face looks along +z.
-    face.Append(kit::Sphere(1.36f, pal::Of(pal::kInk), 20, 12),
+    face.Append(kit::Sphere(1.36f, pal::Of(pal::kInk), 16, 10),
                 Pose(Vec3(0, 0.28f, -0.22f), Vec3(0), Vec3(1, 0.82f, 0.95f)));
     for (float side : {-1.0f, 1.0f}) {
         face.Append(kit::Sphere(0.45f, pal::Of(pal::kInk), 12, 8),
@@ -239,7 +247,7 @@ GameObject& BuildDoll() {
     }
     face.Append(kit::Capsule(0.06f, 0.45f, pal::Of(pal::kTomato), 8, 2),
                 Pose(Vec3(0, -0.45f, 1.22f), Vec3(0, 0, 90)));
-    set::Show("Face", std::move(face), &head.transform());
+    set::Show("Face", std::move(face), &head.transform())._castShadows = false;
     doll.With<Game::RLGL_Girl>([&](Game::RLGL_Girl& girl) {
         girl.head = &head.transform();
         girl._sfx = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/RLGL/DollTurn");
@@ -248,7 +256,7 @@ GameObject& BuildDoll() {
 }
 
 // The tree she faces, and a curved wall of painted card behind both, so that no camera sees past.
-void BuildBackdrop() {
+void BuildBackdrop(SetMeshes& set) {
     MeshData tree;
     tree.Append(kit::Cylinder(1.1f, 10, pal::Tint(pal::kTangerine, -0.45f), 14),
                 Pose(Vec3(0, 5, 0)));
@@ -257,7 +265,7 @@ void BuildBackdrop() {
         tree.Append(kit::Sphere(3.4f - static_cast<float>(i % 2) * 0.7f,
                                 pal::Tint(pal::kLime, -0.1f * static_cast<float>(i % 2)), 16, 10),
                     Pose(blobs[i]));
-    set::Show("Tree", std::move(tree), nullptr, Vec3(0, 0, kDollZ + 9));
+    set.scenery.Append(tree, Pose(Vec3(0, 0, kDollZ + 9)));
 
     MeshData wall;
     const uint32_t colours[] = {pal::kCobalt, pal::kSky};
@@ -270,11 +278,11 @@ void BuildBackdrop() {
         wall.Append(kit::BevelledBox(Vec3(9.6f, 0.8f, 1.0f), 0.2f, pal::Of(pal::kSunflower), 1),
                     at * Pose(Vec3(0, height + 0.3f, 0)));
     }
-    set::Show("Backdrop", std::move(wall))._castShadows = false;
+    set.scenery.Append(wall);
 }
 
 // Three tiers of stands along each side, with a crowd of fans drawn from a few shared meshes.
-void BuildStands() {
+void BuildStands(SetMeshes& set) {
     MeshData stands;
     for (float side : {-1.0f, 1.0f})
         for (int tier = 0; tier < 3; ++tier) {
@@ -284,21 +292,21 @@ void BuildStands() {
             stands.Append(kit::BevelledBox(Vec3(1.7f, h, 58), 0.15f, c, 1),
                           Pose(Vec3(x, h * 0.5f, 30)));
         }
-    set::Show("Stands", std::move(stands));
+    set.scenery.Append(stands);
 
     const uint32_t shirts[] = {pal::kTomato, pal::kSunflower, pal::kLime, pal::kCobalt};
     std::vector<std::shared_ptr<Mesh>> fans;
     for (uint32_t c : shirts) {
-        MeshData m = kit::Capsule(0.3f, 0.95f, pal::Of(c), 6, 1);
-        m.Append(kit::Sphere(0.28f, pal::Tint(pal::kCream, -0.05f), 7, 4), Pose(Vec3(0, 0.75f, 0)));
+        MeshData m = kit::Cylinder(0.3f, 0.8f, pal::Of(c), 6);
+        m.Append(kit::Sphere(0.3f, pal::Tint(pal::kCream, -0.05f), 6, 3), Pose(Vec3(0, 0.7f, 0)));
         fans.push_back(Mesh::Make(std::move(m), "Fan"));
     }
     Random random(13);
     int n = 0;
     for (float side : {-1.0f, 1.0f})
         for (int tier = 0; tier < 3; ++tier)
-            for (float z = 3; z <= 57; z += 2.2f) {
-                if (random.Chance(0.25f)) continue;
+            for (float z = 3; z <= 57; z += 2.6f) {
+                if (random.Chance(0.3f)) continue;
                 const float y = 0.7f + tier * 0.8f + 0.5f;
                 ObjectBuilder fan = Build("Fan").At(Vec3(side * (kHalfWidth + 4.5f + tier * 1.6f),
                                                          y, z + random.Range(-0.3f, 0.3f)));
@@ -311,7 +319,7 @@ void BuildStands() {
 }
 
 // Flags on strings between tall poles down both sides.
-void BuildBunting() {
+void BuildBunting(SetMeshes& set) {
     MeshData out;
     const uint32_t flags[] = {pal::kTomato, pal::kLime, pal::kSunflower, pal::kCobalt};
     const Vec2 triangle[] = {{-0.3f, 0}, {0.3f, 0}, {0, -0.65f}};
@@ -336,13 +344,13 @@ void BuildBunting() {
             }
         }
     }
-    set::Show("Bunting", std::move(out));
+    set.scenery.Append(out);
 }
 
-void BuildClouds() {
+void BuildClouds(SetMeshes& set) {
     MeshData clouds;
     Random random(17);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const Vec3 c(random.Range(-60.0f, 60.0f), random.Range(22.0f, 32.0f),
                      random.Range(60.0f, 120.0f));
         for (int k = 0; k < 4; ++k)
@@ -350,7 +358,7 @@ void BuildClouds() {
                           Pose(c + Vec3(k * 2.6f - 3.9f, (k % 2) * 0.9f, 0), Vec3(0),
                                Vec3(2.6f + (k % 2), 1.8f + (k % 2) * 0.7f, 2)));
     }
-    set::Show("Clouds", std::move(clouds))._castShadows = false;
+    set.scenery.Append(clouds);
 }
 
 Transform* FindNamed(Transform& root, std::string_view name) {
@@ -382,7 +390,7 @@ engine::Ref<Game::AI_Guar> BuildGuard(Vec3 at, float yaw) {
 
 // Two guards by the doll watch the whole field, and one more at each side halfway down, on a
 // box beyond the fence.
-std::vector<engine::Ref<Game::AI_Guar>> PlaceGuards() {
+std::vector<engine::Ref<Game::AI_Guar>> PlaceGuards(SetMeshes& set) {
     std::vector<engine::Ref<Game::AI_Guar>> guards;
     for (float side : {-1.0f, 1.0f})
         guards.push_back(BuildGuard(Vec3(side * 9, 0, kFront - 3), 180));
@@ -393,14 +401,14 @@ std::vector<engine::Ref<Game::AI_Guar>> PlaceGuards() {
                      Pose(at + Vec3(0, 0.5f, 0)));
         guards.push_back(BuildGuard(at + Vec3(0, 1, 0), side > 0 ? -90.0f : 90.0f));
     }
-    set::Show("Guard Boxes", std::move(boxes));
+    set.props.Append(boxes);
     return guards;
 }
 
 // Two rectangles beyond the goal, each the other's successor, where finished contestants roam.
 void PlaceWaypoints() {
     ObjectBuilder manager = Build("Waypoints");
-    manager.Add<Game::AIWaypointManager>();
+    auto& waypoints = manager.Add<Game::AIWaypointManager>();
     Game::AIWaypoint* sides[2] = {};
     int i = 0;
     for (float side : {-1.0f, 1.0f}) {
@@ -413,6 +421,7 @@ void PlaceWaypoints() {
     }
     sides[0]->SetNext({sides[1]});
     sides[1]->SetNext({sides[0]});
+    waypoints._waypoints = {sides[0], sides[1]};
 }
 
 void RegisterSound(Assets& assets, const std::string& name,
@@ -436,17 +445,20 @@ void RegisterRedLightGreenLight(Assets& assets) {
 }
 
 void BuildRedLightGreenLightScene(Scene&) {
-    BuildField();
-    BuildFence();
-    GameObject& barrier = BuildStartBarrier();
-    BuildLines();
+    SetMeshes set;
+    BuildField(set);
+    BuildFence(set);
+    GameObject& barrier = BuildStartBarrier(set);
+    BuildLines(set);
     BuildDoll();
-    BuildBackdrop();
-    BuildStands();
-    BuildBunting();
-    BuildClouds();
-    const auto guards = PlaceGuards();
+    BuildBackdrop(set);
+    BuildStands(set);
+    BuildBunting(set);
+    BuildClouds(set);
+    const auto guards = PlaceGuards(set);
     PlaceWaypoints();
+    set::Show("Props", std::move(set.props));
+    set::Show("Scenery", std::move(set.scenery))._castShadows = false;
 
     ObjectBuilder game = Build("RedLightGreenLight");
     auto& master = game.Add<Game::RedLightGreenLight_Master>();

@@ -9,7 +9,7 @@ inline constexpr float kBarrierZ = 3;      // the start barrier
 inline constexpr float kStartLineZ = 5;    // the start line (a trigger tagged "Tool")
 inline constexpr float kGoalZ = 62;        // the goal line (a trigger tagged "Goal")
 inline constexpr float kFront = 76;        // the wall behind the finish area
-inline constexpr float kDollZ = 82;        // the doll, on her plinth beyond the wall
+inline constexpr float kDollZ = 80;        // the doll, on her plinth beyond the wall
 inline constexpr float kSpawnRadius = 11;  // half-width of the contestants' line
 inline constexpr int kContestants = 20;
 

@@ -57,8 +57,7 @@ engine::Task<> MiniGameGameplay::PrepareStart() {
     engine::Ref<MiniGameGUI> gui = master().gui();
     co_await StartCountdown(
         [gui](std::string line) {
-            if (gui)
-                if (gui->announcement()) gui->announcement()->PushMesseage(line);
+            if (gui && gui->announcement()) gui->announcement()->PushMesseage(line);
         },
         _prepareTime);
     if (isFinished()) co_return;
@@ -73,8 +72,7 @@ engine::Task<> MiniGameGameplay::GameTimeCountDown() {
         gui->booster()->SetActive(true);
     co_await PlayClock(
         [gui](std::string line) {
-            if (gui)
-                if (gui->gameTime()) gui->gameTime()->PushMesseage(line);
+            if (gui && gui->gameTime()) gui->gameTime()->PushMesseage(line);
         },
         _gameTime, clockTick());
     m_timeUp = true;

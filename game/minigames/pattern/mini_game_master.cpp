@@ -3,16 +3,24 @@
 #include <fmt/format.h>
 
 #include "engine/async/scheduler.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/views/view_container.h"
 #include "game/characters/character.h"
 #include "game/characters/player.h"
+#include "game/shell/analytics/log_helper.h"
+#include "game/shell/boosters/booster_view.h"
 #include "game/shell/config/factory_prefab.h"
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/startup/internet_check.h"
 #include "sdk/remote_config.h"
 
 namespace Game {
+
+namespace {
+// The analytics title of a round: the name of its scene.
+std::string SceneTitle() { return engine::World::Current().activeScene().name(); }
+}  // namespace
 
 Player* MiniGameMaster::player() const { return _player.Get(); }
 
@@ -33,10 +41,14 @@ engine::Task<> MiniGameMaster::ConstructStart() {
     if (_gui && _gui->level() && !DataMainGame::isChallenge())
         _gui->level()->SetText(fmt::format("Level  {}", level() + 1));
     PostConstructed();
+    LogHelper::StartChallenge(SceneTitle());
     if (_boosterType == BoosterType::Null || !Tavrin::RemoteConfig::CONFIG().startBoosterEnabled ||
         FactoryPrefab::booster().empty())
         co_return;
-    co_await DIderazodu::ViewHelper::PushAsync(FactoryPrefab::booster());
+    DIderazodu::View* offer = co_await DIderazodu::ViewHelper::PushAsync(FactoryPrefab::booster());
+    if (!self || !offer) co_return;
+    if (auto* booster = offer->gameObject().GetComponentInChildren<BoosterView>(true))
+        booster->SetBooster(_boosterType);
 }
 
 void MiniGameMaster::CloseGUI() {
@@ -49,6 +61,8 @@ engine::Task<> MiniGameMaster::SpawnResultView() {
     if (!self) co_return;
     CloseGUI();
     co_await DIderazodu::ViewHelper::PushAsync(_viewResultWin);
+    if (!self) co_return;
+    LogHelper::WinChallenge(level(), SceneTitle());
 }
 
 engine::Task<> MiniGameMaster::Lose() {
@@ -58,6 +72,8 @@ engine::Task<> MiniGameMaster::Lose() {
     co_await engine::Seconds(kResultDelay);
     if (!self) co_return;
     co_await DIderazodu::ViewHelper::PushAsync(_viewResultLose);
+    if (!self) co_return;
+    LogHelper::LoseChallenge(level(), SceneTitle());
 }
 
 }  // namespace Game

@@ -213,7 +213,7 @@ void ShopCell::SetBackground(int state) {
         _background->_sprite = sprite;
         _background->SetNativeSize();
     }
-    _background->SetTint(_statusTint[static_cast<size_t>(state)]);
+    _background->_color = _statusTint[static_cast<size_t>(state)];
 }
 
 void ShopSwipe::OnCreate() {

@@ -1,6 +1,8 @@
 #include "game/shell/startup/game_init.h"
 
 #include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/scene/frame_loop.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/device/vibration.h"
 #include "game/shell/config/factory_prefab.h"
@@ -30,6 +32,8 @@ void GameInit::StartupInit() {
 
 void GameInit::Start() {
     engine::Time::SetTargetFrameRate(kFrameRate);
+    // The settings live on the device; without one the volumes keep their defaults.
+    if (!engine::Engine::Current().FindModule<engine::Device>()) return;
     OnMusic(DataSettings::musicVolume().value());
     OnSound(DataSettings::soundVolume().value());
     OnVibration(DataSettings::vibration().value());
@@ -41,7 +45,7 @@ void GameInit::Start() {
 
 void GameInit::OnDestroy() {
     using DIderazodu::Delegate;
-    if (DataSettings::isLoaded()) {
+    if (DataSettings::isLoaded() && engine::Engine::HasCurrent()) {
         DataSettings::musicVolume().eventValueChanged.Remove(Delegate<float>::Static<&OnMusic>());
         DataSettings::soundVolume().eventValueChanged.Remove(Delegate<float>::Static<&OnSound>());
         DataSettings::vibration().eventValueChanged.Remove(Delegate<bool>::Static<&OnVibration>());

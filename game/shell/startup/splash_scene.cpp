@@ -4,6 +4,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "framework/loader/scene_loader_helper.h"
 #include "game/shell/config/current_selection.h"
 #include "game/shell/config/factory_season.h"
@@ -55,6 +56,9 @@ int SplashScene::LoadingDestination() {
 }
 
 void SplashScene::Start() {
+    // The run state lives on the device; an engine without one (a bare test engine showing the
+    // start-up set) has no run to start.
+    if (!engine::Engine::Current().FindModule<engine::Device>()) return;
     engine::StartRoutine(*this, LoadingDelay());
     WriteFirstRunDefaults();
     try {

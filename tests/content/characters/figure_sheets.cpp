@@ -47,6 +47,7 @@ struct Sheet {
     std::vector<Row> rows;
     // Builds the model of a cell: by default a contestant of a skin that changes cell by cell.
     std::function<void(GameObject&, int row)> model = nullptr;
+    float turn = -25;  // degrees from facing the camera
 };
 
 constexpr int kColumns = 6;
@@ -109,10 +110,10 @@ bool WriteAnimationSheet(const std::string& path, const Sheet& sheet) {
                 if (sheet.model) {
                     made = &engine.world().CreateObject("Model");
                     made->transform().SetPosition(at);
-                    made->transform().SetEulerAngles(Vec3(0, -25, 0));
+                    made->transform().SetEulerAngles(Vec3(0, sheet.turn, 0));
                     sheet.model(*made, r);
                 } else {
-                    made = &Figure(engine.world(), skins[(r + c) % skins.size()], at, -25);
+                    made = &Figure(engine.world(), skins[(r + c) % skins.size()], at, sheet.turn);
                 }
                 GameObject& f = *made;
                 posed.emplace_back(f.GetComponent<Animator>(), static_cast<float>(c) / kColumns);
@@ -351,6 +352,7 @@ std::vector<Sheet> Sheets() {
     }
     combat.rows.push_back({"Block", 1, Floats({{"Weapon", 1}})});
     combat.rows.push_back({"Armed", 1, Floats({{"Weapon", 1}})});
+    combat.turn = -70;  // from the side, where a swing reads
     sheets.push_back(combat);
     sheets.push_back(
         {"guard", {{"Aim"}, {"Shot"}, {"Aim"}, {"Shot"}}, [](GameObject& root, int row) {

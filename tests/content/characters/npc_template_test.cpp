@@ -41,7 +41,12 @@ TEST_F(NpcTemplateTest, AnNpcIsABrainOverACharacterNodeAndPutsOnASkinThatAnimate
     EXPECT_NE(node.GetComponent<Game::CharacterRenderer>(), nullptr);
     EXPECT_NE(node.GetComponent<Game::CharacterDie>(), nullptr);
     EXPECT_NE(node.GetComponent<Game::CharacterFallDetector>(), nullptr);
-    EXPECT_NE(node.GetComponent<Game::CharacterSfx>(), nullptr);
+    ASSERT_NE(node.GetComponent<Game::CharacterSfx>(), nullptr);
+    EXPECT_TRUE(node.GetComponent<Game::CharacterSfx>()->_sfxFootsteps) << "footsteps";
+    EXPECT_TRUE(node.GetComponent<Game::CharacterSfx>()->_sfxJump) << "the jump";
+    EXPECT_EQ(node.GetComponent<Game::CharacterFallDetector>()->sfx.size(), 2u) << "falls";
+    ASSERT_EQ(node.GetComponent<Game::CharacterDie>()->_sfx.size(), 1u);
+    EXPECT_TRUE(node.GetComponent<Game::CharacterDie>()->_sfx[0]) << "the death";
     EXPECT_LE(node.GetComponent<engine::CapsuleCollider>()->radius(), 0.37f);
     EXPECT_TRUE(ai->_characterFoward->IsChildOf(node.transform()));
     ASSERT_NE(ai->aim(), nullptr);

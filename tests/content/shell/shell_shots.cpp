@@ -18,8 +18,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "framework/views/view_container.h"
+#include "game/shell/config/config_asset.h"
+#include "game/shell/config/current_selection.h"
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/shop/shop.h"
+#include "sdk/remote_config.h"
 
 namespace {
 
@@ -29,7 +32,34 @@ struct Shot {
     const char* name;
     const char* scene;
     Setup setup;
+    Setup prepare = {};  // before the scene loads
 };
+
+// A season of two mini-games, the first won, as the lobby shows it before the second.
+void SeasonUnderWay(engine::Engine& engine) {
+    engine::Assets& assets = engine.assets();
+    for (int id : {901, 902})
+        assets.RegisterAsset<Game::MiniGameConfig>("Shots/Game" + std::to_string(id), [id] {
+            auto g = std::make_unique<Game::MiniGameConfig>();
+            g->_id = id;
+            return g;
+        });
+    assets.RegisterAsset<Game::SeasonConfig>("Shots/Season", [] {
+        auto s = std::make_unique<Game::SeasonConfig>();
+        s->_id = 901;
+        for (int id : {901, 902})
+            s->_minigames.emplace_back(
+                Game::LoadConfigAsset<Game::MiniGameConfig>("Shots/Game" + std::to_string(id)));
+        return s;
+    });
+    Tavrin::RemoteConfig config = Tavrin::RemoteConfig::CONFIG();
+    config.minigameActiveById = "901,902";
+    Tavrin::RemoteConfig::Replace(config);
+    Game::SeasonStatic::current = Game::LoadConfigAsset<Game::SeasonConfig>("Shots/Season");
+    Game::DataMainGame::SetSeason(Game::SeasonStatic::current.Get());
+    Game::DataMainGame::SetRole(Game::GameModeRole::Player);
+    Game::DataMainGame::SetLevelIndex(1);
+}
 
 void Open(const char* object) {
     for (engine::Transform* t : engine::World::Current().FindObjectsOfType<engine::Transform>(true))
@@ -74,8 +104,8 @@ const std::vector<Shot>& Shots() {
         {"revive_free_play", "Home",
          View(content::kResultReviveView, [] { Game::DataMainGame::SetIsChallenge(false); })},
         {"lose", "Home", View(content::kResultLoseView)},
-        {"lobby", "Lobby", {}},
-        {"lobby_settings", "Lobby", [](engine::Engine&) { Open("Settings"); }},
+        {"lobby", "Lobby", {}, SeasonUnderWay},
+        {"lobby_settings", "Lobby", [](engine::Engine&) { Open("Settings"); }, SeasonUnderWay},
     };
     return shots;
 }
@@ -83,9 +113,10 @@ const std::vector<Shot>& Shots() {
 bool Take(app::GameSession& session, const Shot& shot, engine::IVec2 size,
           const std::filesystem::path& out) {
     engine::Engine& engine = session.engine();
+    if (shot.prepare) shot.prepare(engine);
     engine.scenes().LoadScene(shot.scene ? shot.scene : "Startup");
     engine.RunFrames(3);
-    engine.RunFor(1.5);  // past the loading screen
+    engine.RunFor(shot.prepare ? 4.0 : 1.5);  // past the loading screen (and the lobby's fly-by)
     if (shot.setup) shot.setup(engine);
     engine.RunFor(1.2);
     const std::string file = (out / (std::string(shot.name) + "_" + std::to_string(size.x) + "x" +

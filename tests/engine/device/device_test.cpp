@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/device/accelerometer.h"
 #include "engine/device/app_info.h"
+#include "engine/device/device.h"
 #include "engine/device/device_ports.h"
 #include "engine/device/reachability.h"
 #include "engine/device/recording_vibrator.h"
@@ -151,4 +153,17 @@ TEST(DevicePorts, APortCanBeReplacedByAStandIn) {
                                }));
     EXPECT_FALSE(ports.vibrator->HasAmplitudeControl());
     EXPECT_FALSE(ports.reachability->IsReachable());
+}
+
+TEST(Device, PortsLeftEmptyGetStandInsThatDoNothing) {
+    TempFolder folder;
+    VirtualClock clock;
+    engine::Engine engine(clock);
+    Device& device = engine.AddModule(
+        std::make_unique<Device>(engine, DataFolder(folder.path()), DevicePorts{}));
+    EXPECT_FALSE(device.vibrator().HasVibrator());
+    device.vibrator().Vibrate(std::chrono::milliseconds(400), 255);
+    EXPECT_FALSE(device.accelerometer().Reading());
+    EXPECT_FALSE(device.urlOpener().Open("https://example.org/"));
+    EXPECT_TRUE(device.reachability().IsReachable());
 }

@@ -168,6 +168,27 @@ TEST_F(AITest, ASidestepNeverAimsOverADrop) {
     }
 }
 
+TEST_F(AITest, ASidestepWaitsForTheGroundSoThatAJumpIsCarriedThrough) {
+    Slab({0, 0, 0}, {40, 1, 40});
+    Npc npc = SpawnNpc({0, 0, -0.6f}, "Jumper");
+    Contestant blocker = Spawn({0, 0, 0.3f}, "Blocker");
+    blocker.character->Revive({0, 0, 0.3f}, engine::Quat{1, 0, 0, 0});
+    npc.c.character->Revive({0, 0, -0.6f}, engine::Quat{1, 0, 0, 0});
+    npc.ai->Stop();
+    Settle(npc.c);
+    npc.c.motor->ForceUnground(0.3f);
+    npc.c.motor->SetBaseVelocity({0, 6, 0});
+    npc.ai->Chase(Vec3{0, 0, 6});
+    bool airborne = false;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        if (npc.c.motor->groundingStatus().isStableOnGround) break;
+        airborne = true;
+        EXPECT_FALSE(npc.ai->stateChase().evading()) << "frame " << i << " in the air";
+    }
+    EXPECT_TRUE(airborne);
+}
+
 TEST_F(AITest, BeingCaughtKillsOnceAfterADelayAndDeathAndReviveDriveTheStates) {
     engine::RecordingVibrator& vibrator = ConnectVibrator();
     Slab({0, 0, 0}, {40, 1, 40});
@@ -239,6 +260,22 @@ const Course kCourses[] = {
     {"a_drop_0_2_ahead",
      [](NpcTest& t) {
          t.Slab({0, 0, -9.8f}, {20, 1, 20});
+     },
+     true},
+    {"a_trigger_zone_ahead",
+     [](NpcTest& t) {
+         t.Slab({0, 0, 0}, {20, 1, 20});
+         t.Box("Checkpoint", {0, 1, 2}, {4, 2, 2.5f})
+             .GetComponent<engine::BoxCollider>()
+             ->SetTrigger(true);
+     },
+     false},
+    {"a_lethal_trigger_over_the_floor",
+     [](NpcTest& t) {
+         t.Slab({0, 0, 0}, {20, 1, 20});
+         engine::GameObject& lava = t.Box("Lava", {0, 0.1f, 2}, {4, 0.2f, 3.2f});
+         lava.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+         lava.SetTag(std::string(GameConstants::tagKill));
      },
      true},
     {"lethal_ground_under_the_probe",

@@ -89,6 +89,18 @@ TEST_F(CharacterAnimatorTest, CallsWriteTheirParameters) {
     EXPECT_TRUE(a.GetBool("Block"));
 }
 
+TEST_F(CharacterAnimatorTest, AContestantAtRestReadsExactlyZero) {
+    engine::Animator& a = AddModel();
+    for (float noise : {1e-7f, -3e-6f, 5e-5f}) {
+        character.SetVelocityZ(noise);
+        EXPECT_EQ(character.GetVelocityZ(), 0.0f) << noise;
+    }
+    character.SetVelocityZ(0.01f);
+    EXPECT_FLOAT_EQ(a.GetFloat("VelocityZ"), 0.01f) << "a slow walk is still a walk";
+    character.SetVelocityZ(-0.5f);
+    EXPECT_FLOAT_EQ(character.GetVelocityZ(), -0.5f);
+}
+
 TEST_F(CharacterAnimatorTest, DeathAndVictoryDrawEachOfFiveVariants) {
     engine::Random::SetSeed(5);
     engine::Animator& a = AddModel();

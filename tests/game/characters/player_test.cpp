@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/bus/static_bus.h"
 #include "framework/device/vibration.h"
@@ -29,6 +30,7 @@
 #include "game/shell/boosters/booster_config.h"
 #include "game/shell/config/character_skin_config.h"
 #include "game/shell/events/shell_events.h"
+#include "game/shell/ui/ui_pointer_events.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Game::testing {
@@ -155,6 +157,60 @@ TEST_F(PlayerTest, ReviveEventsPutTheFollowCameraBehind) {
     const float heading = player->cameraManager()->freeLook()->_xAxis._value;
     DIderazodu::StaticBus<Event_Player_Revive>::Post(Event_Player_Revive(nullptr));
     EXPECT_EQ(player->cameraManager()->freeLook()->_xAxis._value, heading);
+}
+
+TEST_F(PlayerTest, ARoundMaySendTheFollowCameraToAPlace) {
+    engine::GameObject& mark = world().CreateObject("Mark");
+    mark.transform().SetPositionAndRotation({5, 0, 5}, engine::Euler(0, 180, 0));
+    DIderazodu::StaticBus<EventCameraForcePosition>::Post(
+        EventCameraForcePosition(&mark.transform(), {0, 6, 9}));
+    Frames(2);
+    const Vec3 camera = player->cameraManager()->cameraTransform().position();
+    const Vec3 from = camera - character->transform().position();
+    EXPECT_GT(from.z, 4) << "on the +z side, where the place asked for is";
+}
+
+TEST_F(PlayerTest, RoundsHearTheBlockAndSkillButtonsByTouch) {
+    PlayerGUI& gui = *player->gui();
+    int blocks = 0, skills = 0;
+    gui.objBlock()->SetActive(true);
+    gui.objSkill()->SetActive(true);
+    gui.objBlock()->GetComponent<UIPointerClick>()->eventDown.Connect([&] { ++blocks; });
+    gui.objSkill()->GetComponent<UIPointerClick>()->eventDown.Connect([&] { ++skills; });
+    Frames(1);
+    const auto centre = [](engine::GameObject& o) {
+        const auto corners = engine::RectTransform::Of(o).CanvasCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    input.PushTouch(3, engine::PointerAction::Down, centre(*gui.objBlock()));
+    Frames(1);
+    input.PushTouch(3, engine::PointerAction::Up, centre(*gui.objBlock()));
+    Frames(1);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(skills, 0);
+}
+
+TEST_F(PlayerTest, AWinHoldsThePlayerAndTurnsTheCameraToItsFace) {
+    engine::GameObject& confetti = world().CreateObject("Confetti");
+    confetti.SetActive(false);
+    player->confetti.emplace_back(&confetti);
+    player->PlayerWin();
+    player->PlayerWin();  // twice is harmless
+    Frames(30);
+    EXPECT_FALSE(character->motor()->enabled());
+    EXPECT_FALSE(character->controller()->enabled());
+    EXPECT_TRUE(confetti.activeSelf());
+    const Vec3 from =
+        player->cameraManager()->cameraTransform().position() - character->transform().position();
+    EXPECT_GT(from.z, 4) << "in front of a contestant that faces +z";
+
+    player->DeFreezeCharacter();
+    Frames(30);
+    EXPECT_TRUE(character->motor()->enabled());
+    EXPECT_LT(player->cameraManager()->cameraTransform().position().z -
+                  character->transform().position().z,
+              -4)
+        << "behind again";
 }
 
 TEST_F(PlayerTest, TheAimButtonSwapsToTheScopeAndBack) {

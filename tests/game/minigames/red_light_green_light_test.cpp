@@ -46,6 +46,7 @@ protected:
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<RedLightGreenLight_Gameplay>().front();
         master = &gameplay->master();
+        master->_boosterType = BoosterType::Null;  // no offer holding the clock
         character = Player::Instance()->character();
         rules = gameplay->_player.Get();
         Subscribe();
