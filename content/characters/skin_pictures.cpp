@@ -1,7 +1,9 @@
 #include "content/characters/skin_pictures.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/characters/contestant_skins.h"
 #include "content/palette.h"
@@ -35,9 +37,10 @@ void SetLayerBelow(engine::GameObject& o, int layer) {
     for (engine::Transform* c : o.transform().children()) SetLayerBelow(c->gameObject(), layer);
 }
 
-engine::Sprite Take(engine::Engine& engine, const SkinDesign& design, const Shot& shot) {
-    engine::Sprite sprite;
-    sprite.size = {static_cast<float>(shot.width), static_cast<float>(shot.height)};
+// Draws the figure in a booth of its own below the scene and reads the picture back; none
+// without a renderer that draws.
+std::optional<engine::UiBitmap> Photograph(engine::Engine& engine, const SkinDesign& design,
+                                           const Shot& shot) {
     engine::Renderer& renderer = engine.Module<engine::Renderer>();
     engine::World& world = engine.world();
     engine::GameObject* booth = nullptr;
@@ -71,14 +74,72 @@ engine::Sprite Take(engine::Engine& engine, const SkinDesign& design, const Shot
     animator.Evaluate(0);
     engine::Camera& camera = *booth->GetComponentInChildren<engine::Camera>(true);
     renderer.Render(camera);
+    std::optional<engine::UiBitmap> bitmap;
     if (std::optional<engine::Image> picture = renderer.ReadPixels(*camera._targetTexture)) {
-        engine::UiBitmap bitmap;
-        bitmap.width = picture->width;
-        bitmap.height = picture->height;
-        bitmap.pixels = std::move(picture->rgba);
-        sprite.texture = engine.Module<engine::UiSystem>().textures().Add(std::move(bitmap));
+        bitmap.emplace();
+        bitmap->width = picture->width;
+        bitmap->height = picture->height;
+        bitmap->pixels = std::move(picture->rgba);
     }
     world.DestroyImmediate(*booth);
+    return bitmap;
+}
+
+// Photographs asked for while a tree is being built wait for the next update: the booth's figure
+// is drawn only once it is awake, and what is made during a build wakes when the build is whole.
+// Their sprites name a clear picture of the right size meanwhile, filled in when it is taken.
+class PhotoQueue final : public engine::EngineModule {
+public:
+    explicit PhotoQueue(engine::Engine& engine) : m_engine(engine) {
+        m_system = engine.AddSystem(engine::Phase::Update, 0, "skin pictures", [this] { Run(); });
+    }
+    ~PhotoQueue() override { m_engine.RemoveSystem(m_system); }
+
+    void Ask(const SkinDesign& design, const Shot& shot, engine::TextureId into) {
+        m_pending.push_back({&design, shot, into});
+    }
+
+private:
+    struct Pending {
+        const SkinDesign* design;
+        Shot shot;
+        engine::TextureId into;
+    };
+    void Run() {
+        if (m_pending.empty() || m_engine.world().building()) return;
+        auto pending = std::move(m_pending);
+        m_pending.clear();
+        auto& textures = m_engine.Module<engine::UiSystem>().textures();
+        for (const Pending& p : pending) {
+            std::optional<engine::UiBitmap> picture = Photograph(m_engine, *p.design, p.shot);
+            engine::UiBitmap* target = textures.FindForChange(p.into);
+            if (!picture || !target) continue;
+            target->width = picture->width;
+            target->height = picture->height;
+            target->pixels = std::move(picture->pixels);
+        }
+    }
+
+    engine::Engine& m_engine;
+    int m_system = 0;
+    std::vector<Pending> m_pending;
+};
+
+engine::Sprite Take(engine::Engine& engine, const SkinDesign& design, const Shot& shot) {
+    engine::Sprite sprite;
+    sprite.size = {static_cast<float>(shot.width), static_cast<float>(shot.height)};
+    auto& textures = engine.Module<engine::UiSystem>().textures();
+    if (!engine.headless() && engine.world().building()) {
+        engine::UiBitmap clear;
+        clear.width = shot.width;
+        clear.height = shot.height;
+        clear.pixels.assign(static_cast<size_t>(shot.width * shot.height * 4), 0);
+        sprite.texture = textures.Add(std::move(clear));
+        engine.Module<PhotoQueue>().Ask(design, shot, sprite.texture);
+        return sprite;
+    }
+    if (std::optional<engine::UiBitmap> picture = Photograph(engine, design, shot))
+        sprite.texture = textures.Add(std::move(*picture));
     return sprite;
 }
 

@@ -22,23 +22,6 @@ namespace {
 using namespace engine;
 namespace pal = palette;
 
-void LightTheSky(const ArenaLook& look) {
-    Environment& env = Engine::Current().Module<Renderer>().environment();
-    env.skyTop = pal::Tint(look.sky, -0.15f);
-    env.skyHorizon = pal::Tint(look.sky, 0.55f);
-    env.skyGround = pal::Tint(look.sky, 0.35f);
-    env.ambientSky = pal::Tint(look.sky, 0.5f) * 0.5f;
-    env.ambientGround = pal::Tint(look.ground, 0.3f) * 0.3f;
-    env.shadowStrength = 0.8f;
-    env.shadowDistance = 30;
-    env.shadowResolution = 1024;
-    env.fogStart = look.fogStart;
-    env.fogEnd = look.fogEnd;
-    auto& sun = Build("Sun").Rotated(look.sunAngles).Add<Light>();
-    sun._color = pal::Of(pal::kCream);
-    sun._intensity = 0.75f;
-}
-
 // Until the shop has given the player a skin, the player wears the first contestant skin.
 void DressPlayer(Game::Player& player) {
     if (Game::FactoryCharacter::GetSkinCurrent()) return;
@@ -65,23 +48,40 @@ std::vector<const Game::CharacterSkinConfig*> ContestantLooks() {
     return out;
 }
 
-Arena BuildArena(const ArenaSpec& spec, Game::MiniGameMaster& master) {
-    LightTheSky(spec.look);
-    master._viewGUI = spec.hud;
+void LightTheSky(const ArenaLook& look) {
+    Environment& env = Engine::Current().Module<Renderer>().environment();
+    env.skyTop = pal::Tint(look.sky, -0.15f);
+    env.skyHorizon = pal::Tint(look.sky, 0.55f);
+    env.skyGround = pal::Tint(look.sky, 0.35f);
+    env.ambientSky = pal::Tint(look.sky, 0.5f) * 0.5f;
+    env.ambientGround = pal::Tint(look.ground, 0.3f) * 0.3f;
+    env.shadowStrength = 0.8f;
+    env.shadowDistance = 30;
+    env.shadowResolution = 1024;
+    env.fogStart = look.fogStart;
+    env.fogEnd = look.fogEnd;
+    auto& sun = Build("Sun").Rotated(look.sunAngles).Add<Light>();
+    sun._color = pal::Of(pal::kCream);
+    sun._intensity = 0.75f;
+}
+
+Arena BuildArena(const ArenaSetup& setup, Game::MiniGameMaster& master) {
+    LightTheSky(setup.look);
+    master._viewGUI = setup.hud;
     master._viewResultWin = kResultWinView;
     master._viewResultLose = kResultReviveView;
-    master._boosterType = spec.booster;
+    master._boosterType = setup.booster;
 
     Arena arena;
     const Template* t = Assets::Current().LoadTemplate(kPlayerTemplate);
     if (!t) return arena;
     // The whole rig at the start, so that the cameras are there from the first frame.
-    GameObject& root = Instantiate(*t, spec.playerStart, Euler(Vec3(0, spec.playerYaw, 0)));
+    GameObject& root = Instantiate(*t, setup.playerStart, Euler(Vec3(0, setup.playerYaw, 0)));
     arena.player = root.GetComponent<Game::Player>();
     arena.character = root.GetComponentInChildren<Game::Character>();
     if (arena.character)
-        arena.character->transform().SetPositionAndRotation(spec.playerStart,
-                                                            Euler(Vec3(0, spec.playerYaw, 0)));
+        arena.character->transform().SetPositionAndRotation(setup.playerStart,
+                                                            Euler(Vec3(0, setup.playerYaw, 0)));
     if (arena.player) DressPlayer(*arena.player);
     master._player = arena.player;
     return arena;

@@ -30,7 +30,7 @@ struct ArenaLook {
     float fogEnd = 150;                     // metres
 };
 
-struct ArenaSpec {
+struct ArenaSetup {
     std::string hud;  // the game's HUD view
     Game::BoosterType booster = Game::BoosterType::Null;
     engine::Vec3 playerStart{0};
@@ -43,11 +43,14 @@ struct Arena {
     Game::Character* character = nullptr;  // the player's character node
 };
 
+// The sky, the ambient light, the fog and a shadowed sun of that look.
+void LightTheSky(const ArenaLook& look);
+
 // The contestant skins for NPCs to wear.
 std::vector<const Game::CharacterSkinConfig*> ContestantLooks();
 
 // Lights the scene, brings in the player at its start and fills in the master's views, player and
 // booster.
-Arena BuildArena(const ArenaSpec& spec, Game::MiniGameMaster& master);
+Arena BuildArena(const ArenaSetup& setup, Game::MiniGameMaster& master);
 
 }  // namespace content

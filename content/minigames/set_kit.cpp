@@ -1,6 +1,16 @@
 #include "content/minigames/set_kit.h"
 
+#include "content/characters/effects.h"
+#include "content/characters/guard_model.h"
+#include "content/shell/ui_kit.h"
+#include "engine/animation/animator.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
+#include "engine/ui/canvas_group.h"
+#include "game/characters/ai_guar.h"
+#include "game/shell/config/factory_audio.h"
+#include "game/shell/ui/announcement.h"
 
 namespace content::set {
 
@@ -24,6 +34,47 @@ engine::BoxCollider& Box(const std::string& name, engine::Vec3 centre, engine::V
     box._size = size;
     box._isTrigger = trigger;
     return box;
+}
+
+namespace {
+
+engine::Transform* FindNamed(engine::Transform& root, std::string_view name) {
+    if (root.gameObject().name() == name) return &root;
+    for (engine::Transform* child : root.children())
+        if (engine::Transform* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Game::AI_Guar& BuildGuard(engine::Vec3 at, float yaw) {
+    using namespace engine;
+    ObjectBuilder guard = Build("Guard").At(at).Rotated(Vec3(0, yaw, 0));
+    Assets& assets = Assets::Current();
+    GameObject* model = nullptr;
+    if (const Template* t = assets.LoadTemplate(kGuardRifleModel))
+        model = &Instantiate(*t, &guard.transform());
+    GameObject* line = nullptr;
+    if (const Template* t = assets.LoadTemplate(kShotLine)) line = &Instantiate(*t);
+    auto& ai = guard.Add<Game::AI_Guar>();
+    ai._goCharacter = model;
+    if (model)
+        if (Transform* muzzle = FindNamed(model->transform(), kMuzzleName))
+            ai.shootingPos = {muzzle};
+    if (line) ai.line = line->GetComponent<LineRenderer>();
+    ai.shotBlood = assets.LoadTemplate(kPaintBurstEffect);
+    if (auto* gun = Game::FactoryAudio::sfxGun()) ai._shootSfx = {gun};
+    return ai;
+}
+
+Game::Announcement& HudLine(engine::RectTransform& parent, const char* name, engine::Vec2 anchor,
+                            engine::Vec2 at, engine::Vec2 size, float fontSize,
+                            engine::Color color) {
+    engine::RectTransform& r = ui::Place(ui::Node(parent.gameObject(), name), anchor, at, size);
+    r.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& line = r.gameObject().AddComponent<Game::Announcement>();
+    line._txtMain = &ui::Label(r, "", fontSize, color);
+    return line;
 }
 
 }  // namespace content::set

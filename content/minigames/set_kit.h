@@ -1,5 +1,5 @@
 // Small helpers that every mini-game set is built with: a pose, a merged static mesh shown on one
-// object, and a solid or trigger box.
+// object, a solid or trigger box, a guard with its rifle, and a message line of a HUD.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,12 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Game {
+class AI_Guar;
+class Announcement;
+}  // namespace Game
 
 namespace content::set {
 
@@ -30,5 +36,13 @@ engine::MeshRenderer& Show(const std::string& name, engine::MeshData data,
 // A box collider centred at `centre`, `size` metres, on an object of its own.
 engine::BoxCollider& Box(const std::string& name, engine::Vec3 centre, engine::Vec3 size,
                          bool trigger = false, engine::Transform* parent = nullptr);
+
+// One tin-soldier guard with its rifle, shot line, hit effect and rifle sound, facing `yaw`.
+Game::AI_Guar& BuildGuard(engine::Vec3 at, float yaw);
+
+// A line of a HUD that shows pushed messages, anchored in `parent`.
+Game::Announcement& HudLine(engine::RectTransform& parent, const char* name, engine::Vec2 anchor,
+                            engine::Vec2 at, engine::Vec2 size, float fontSize,
+                            engine::Color color);
 
 }  // namespace content::set

@@ -56,6 +56,9 @@ public:
 
     // Inside a build, added components wait and wake together when the outermost build ends,
     // so a tree is whole and wired before any of its parts runs.
+    // A tree is being built: what is made now wakes only once the outermost build is whole.
+    bool building() const { return m_buildDepth > 0; }
+
     class BuildScope {
     public:
         // With holdInto, the woken components are handed over instead of woken: a scene that

@@ -5,6 +5,7 @@
 
 #include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
+#include "content/minigames/arena.h"
 #include "content/palette.h"
 #include "engine/async/scheduler.h"
 #include "engine/camera/free_look_camera.h"
@@ -134,20 +135,11 @@ engine::MeshData SeaMesh() {
 }
 
 void BuildSet(engine::Scene& scene) {
-    engine::Environment& env = engine::Renderer::Current().environment();
-    env.skyTop = pal::Tint(pal::kSky, -0.12f);
-    env.skyHorizon = pal::Tint(pal::kSky, 0.55f);
-    env.skyGround = pal::Tint(pal::kSky, 0.3f);
-    env.ambientSky = pal::Tint(pal::kSky, 0.5f) * 0.5f;
-    env.ambientGround = pal::Tint(pal::kTangerine, 0.3f) * 0.3f;
-    env.fogStart = 40;
-    env.fogEnd = 140;
-
-    GameObject& sun = engine::World::Current().CreateObject("Sun");
-    sun.transform().SetEulerAngles({48, 35, 0});
-    auto& light = sun.AddComponent<engine::Light>();
-    light._color = pal::Of(pal::kCream);
-    light._intensity = 0.75f;
+    content::ArenaLook look;
+    look.ground = pal::kTangerine;
+    look.fogStart = 40;
+    look.fogEnd = 140;
+    content::LightTheSky(look);
 
     auto toon = engine::Material::Toon(engine::Color(1), "Arena");
     GameObject& island =

@@ -7,6 +7,7 @@
 
 #include "content/characters/contestant_skins.h"
 #include "content/characters/player_template.h"
+#include "content/minigames/arena.h"
 #include "content/palette.h"
 #include "content/props/props.h"
 #include "engine/async/scheduler.h"
@@ -231,19 +232,13 @@ engine::MeshData Dressing() {
 }
 
 void BuildLight() {
-    engine::Environment& env = engine::Renderer::Current().environment();
-    env.skyTop = pal::Tint(pal::kCobalt, 0.1f);
-    env.skyHorizon = pal::Tint(pal::kSky, 0.55f);
-    env.skyGround = pal::Tint(pal::kGrape, 0.4f);
-    env.ambientSky = pal::Tint(pal::kSky, 0.5f) * 0.5f;
-    env.ambientGround = pal::Tint(pal::kTangerine, 0.3f) * 0.3f;
-    env.fogStart = 45;
-    env.fogEnd = 160;
-    GameObject& sun = engine::World::Current().CreateObject("Sun");
-    sun.transform().SetEulerAngles({50, 30, 0});
-    auto& light = sun.AddComponent<engine::Light>();
-    light._color = pal::Of(pal::kCream);
-    light._intensity = 0.75f;
+    content::ArenaLook look;
+    look.sky = pal::kSky;
+    look.ground = pal::kTangerine;
+    look.sunAngles = {50, 30, 0};
+    look.fogStart = 45;
+    look.fogEnd = 160;
+    content::LightTheSky(look);
 }
 
 GameObject& Prop(const std::string& name, Vec3 at, void (*build)(GameObject&)) {

@@ -1,5 +1,6 @@
 #include "content/minigames/dalgona/dalgona_hud.h"
 
+#include "content/minigames/set_kit.h"
 #include "content/palette.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
@@ -16,23 +17,14 @@ using namespace engine;
 namespace pal = palette;
 namespace kit = ui;
 
-Game::Announcement& Line(RectTransform& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
-                         float fontSize, Color color) {
-    RectTransform& r = kit::Place(kit::Node(parent.gameObject(), name), anchor, at, size);
-    r.gameObject().AddComponent<CanvasGroup>();
-    auto& line = r.gameObject().AddComponent<Game::Announcement>();
-    line._txtMain = &kit::Label(r, "", fontSize, color);
-    return line;
-}
-
 void BuildHud(GameObject& root) {
     RectTransform& hud = kit::Fill(RectTransform::Of(root));
     root.AddComponent<CanvasGroup>();
     root.AddComponent<DIderazodu::View>();
     auto& gui = root.AddComponent<Game::Dalgona_GUI>();
     // The line that says what to do: under the top edge, clear of the candy in the middle.
-    gui._announcement =
-        &Line(hud, "Message", {0.5f, 1}, {0, -70}, {1500, 90}, 56, pal::Of(pal::kSunflower));
+    gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -70}, {1500, 90}, 56,
+                                      pal::Of(pal::kSunflower));
 
     // The clock's panel is the clock line's own object: it shows only once the candy is served.
     RectTransform& clock =

@@ -47,6 +47,7 @@ namespace {
 
 using namespace engine;
 using namespace dalgona;
+using set::BuildGuard;
 using set::Pose;
 namespace pal = palette;
 
@@ -273,32 +274,6 @@ Transform& PlaceContestants() {
     return crowd.transform();
 }
 
-Transform* FindNamed(Transform& root, std::string_view name) {
-    if (root.gameObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
-
-Game::AI_Guar& BuildGuard(Vec3 at, float yaw) {
-    ObjectBuilder guard = Build("Guard").At(at).Rotated(Vec3(0, yaw, 0));
-    Assets& assets = Assets::Current();
-    GameObject* model = nullptr;
-    if (const Template* t = assets.LoadTemplate(kGuardRifleModel))
-        model = &Instantiate(*t, &guard.transform());
-    GameObject* line = nullptr;
-    if (const Template* t = assets.LoadTemplate(kShotLine)) line = &Instantiate(*t);
-    auto& ai = guard.Add<Game::AI_Guar>();
-    ai._goCharacter = model;
-    if (model)
-        if (Transform* muzzle = FindNamed(model->transform(), kMuzzleName))
-            ai.shootingPos = {muzzle};
-    if (line) ai.line = line->GetComponent<LineRenderer>();
-    ai.shotBlood = assets.LoadTemplate(kPaintBurstEffect);
-    if (auto* gun = Game::FactoryAudio::sfxGun()) ai._shootSfx = {gun};
-    return ai;
-}
-
 // The candy room: warm planks, striped tent walls, a table with a checked cloth under a lamp.
 void BuildCandyRoom() {
     MeshData room;
@@ -441,15 +416,15 @@ void BuildDalgonaScene(Scene&) {
     ObjectBuilder stand = Build("Play Position").At(kTable + Vec3(0, 0, -0.55f));
     gameplay._playPos = &stand.transform();
 
-    ArenaSpec spec;
-    spec.hud = kDalgonaHud;
-    spec.booster = Game::BoosterType::Null;
-    spec.playerStart = Vec3(PadX(0), 0, kPadZ);
-    spec.look.sky = pal::kGrape;
-    spec.look.ground = pal::kSunflower;
-    spec.look.fogStart = 60;
-    spec.look.fogEnd = 160;
-    const Arena arena = BuildArena(spec, master);
+    ArenaSetup setup;
+    setup.hud = kDalgonaHud;
+    setup.booster = Game::BoosterType::Null;
+    setup.playerStart = Vec3(PadX(0), 0, kPadZ);
+    setup.look.sky = pal::kGrape;
+    setup.look.ground = pal::kSunflower;
+    setup.look.fogStart = 60;
+    setup.look.fogEnd = 160;
+    const Arena arena = BuildArena(setup, master);
     if (!arena.player || !arena.character) return;
     if (auto* cams = arena.player->cameraManager()) {
         cameras._playerCam = static_cast<VirtualCamera*>(cams->_cineFreeLook.Get());

@@ -1,5 +1,6 @@
 #include "content/minigames/red_light_green_light/red_light_green_light_hud.h"
 
+#include "content/minigames/set_kit.h"
 #include "content/palette.h"
 #include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
@@ -16,16 +17,6 @@ namespace {
 using namespace engine;
 namespace pal = palette;
 namespace kit = ui;
-
-// A line of the HUD that shows pushed messages.
-Game::Announcement& Line(RectTransform& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
-                         float fontSize, Color color) {
-    RectTransform& r = kit::Place(kit::Node(parent.gameObject(), name), anchor, at, size);
-    r.gameObject().AddComponent<CanvasGroup>();
-    auto& line = r.gameObject().AddComponent<Game::Announcement>();
-    line._txtMain = &kit::Label(r, "", fontSize, color);
-    return line;
-}
 
 // The light panel: "Green Light" or "Red Light" over a bar that drains through the green phase,
 // and the warning under it.
@@ -62,14 +53,14 @@ void BuildHud(GameObject& root) {
     root.AddComponent<DIderazodu::View>();
     auto& gui = root.AddComponent<Game::RedLightGreenLight_GUI>();
     gui._notice = &LightPanel(hud);
-    gui._announcement =
-        &Line(hud, "Message", {0.5f, 1}, {0, -300}, {1400, 90}, 60, pal::Of(pal::kSunflower));
+    gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -300}, {1400, 90}, 60,
+                                      pal::Of(pal::kSunflower));
 
     RectTransform& clock =
         kit::Place(kit::Node(root, "Clock"), {1, 1}, {1, 1}, {-40, -30}, {220, 110});
     kit::Rounded(clock, pal::Of(pal::kInk, 0.85f), 30);
     gui._gameTime =
-        &Line(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
+        &set::HudLine(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
 
     gui._level =
         &kit::Label(kit::Place(kit::Node(root, "Level"), {1, 1}, {1, 1}, {-40, -150}, {320, 70}),

@@ -39,6 +39,7 @@ namespace {
 
 using namespace engine;
 using namespace rlgl;
+using set::BuildGuard;
 using set::Pose;
 namespace pal = palette;
 
@@ -361,45 +362,18 @@ void BuildClouds(SetMeshes& set) {
     set.scenery.Append(clouds);
 }
 
-Transform* FindNamed(Transform& root, std::string_view name) {
-    if (root.gameObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
-
-// One tin-soldier guard with its rifle, shot line, hit effect and rifle sound, facing `yaw`.
-engine::Ref<Game::AI_Guar> BuildGuard(Vec3 at, float yaw) {
-    ObjectBuilder guard = Build("Guard").At(at).Rotated(Vec3(0, yaw, 0));
-    Assets& assets = Assets::Current();
-    GameObject* model = nullptr;
-    if (const Template* t = assets.LoadTemplate(kGuardRifleModel))
-        model = &Instantiate(*t, &guard.transform());
-    GameObject* line = nullptr;
-    if (const Template* t = assets.LoadTemplate(kShotLine)) line = &Instantiate(*t);
-    auto& ai = guard.Add<Game::AI_Guar>();
-    ai._goCharacter = model;
-    if (model)
-        if (Transform* muzzle = FindNamed(model->transform(), kMuzzleName))
-            ai.shootingPos = {muzzle};
-    if (line) ai.line = line->GetComponent<LineRenderer>();
-    ai.shotBlood = assets.LoadTemplate(kPaintBurstEffect);
-    if (auto* gun = Game::FactoryAudio::sfxGun()) ai._shootSfx = {gun};
-    return &ai;
-}
-
 // Two guards by the doll watch the whole field, and one more at each side halfway down, on a
 // box beyond the fence.
 std::vector<engine::Ref<Game::AI_Guar>> PlaceGuards(SetMeshes& set) {
     std::vector<engine::Ref<Game::AI_Guar>> guards;
     for (float side : {-1.0f, 1.0f})
-        guards.push_back(BuildGuard(Vec3(side * 9, 0, kFront - 3), 180));
+        guards.push_back(&BuildGuard(Vec3(side * 9, 0, kFront - 3), 180));
     MeshData boxes;
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 at(side * (kHalfWidth + 2.4f), 0, 34);
         boxes.Append(kit::BevelledBox(Vec3(2, 1, 2), 0.15f, pal::Of(pal::kCobalt), 1),
                      Pose(at + Vec3(0, 0.5f, 0)));
-        guards.push_back(BuildGuard(at + Vec3(0, 1, 0), side > 0 ? -90.0f : 90.0f));
+        guards.push_back(&BuildGuard(at + Vec3(0, 1, 0), side > 0 ? -90.0f : 90.0f));
     }
     set.props.Append(boxes);
     return guards;
@@ -475,15 +449,15 @@ void BuildRedLightGreenLightScene(Scene&) {
     npcs._randomPositionRadius = kSpawnRadius;
     npcs._skins = ContestantLooks();
 
-    ArenaSpec spec;
-    spec.hud = kRedLightGreenLightHud;
-    spec.booster = Game::BoosterType::Speed;
-    spec.playerStart = Vec3(0, 0, -3);
-    spec.look.sky = pal::kSky;
-    spec.look.ground = pal::kLime;
-    spec.look.fogStart = 80;
-    spec.look.fogEnd = 240;
-    const Arena arena = BuildArena(spec, master);
+    ArenaSetup setup;
+    setup.hud = kRedLightGreenLightHud;
+    setup.booster = Game::BoosterType::Speed;
+    setup.playerStart = Vec3(0, 0, -3);
+    setup.look.sky = pal::kSky;
+    setup.look.ground = pal::kLime;
+    setup.look.fogStart = 80;
+    setup.look.fogEnd = 240;
+    const Arena arena = BuildArena(setup, master);
     if (!arena.character) return;
     auto& rules = arena.character->gameObject().AddComponent<Game::RLGL_Player>();
     rules.gameplay = &gameplay;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/characters/contestant_skins.h"
+#include "engine/scene/world.h"
 #include "engine/ui/texture_store.h"
 #include "engine/ui/ui_system.h"
 #include "support/render_fixture.h"
@@ -34,6 +35,24 @@ TEST_F(Pictures, AThumbnailShowsTheFigureOnAClearGround) {
     const engine::UiBitmap& b = *store.Find(other.thumbnail.texture);
     EXPECT_NE(a.pixels, b.pixels);
     EXPECT_EQ(&PicturesOf(engine, ContestantSkins()[1]), &p) << "drawn once";
+    EXPECT_TRUE(world().FindObjectsOfType<engine::Camera>().empty()) << "the booth is gone";
+}
+
+TEST_F(Pictures, OneAskedForWhileATreeIsBuiltIsTakenOnceTheTreeIsWhole) {
+    // A figure made during a build wakes only when the build ends, so it cannot be drawn then.
+    const SkinPictures* p = nullptr;
+    {
+        engine::World::BuildScope build(world());
+        p = &PicturesOf(engine, ContestantSkins()[3]);
+    }
+    const engine::TextureStore& store = engine.Module<engine::UiSystem>().textures();
+    const engine::UiBitmap* b = store.Find(p->thumbnail.texture);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width, static_cast<int>(p->thumbnail.size.x)) << "its size holds meanwhile";
+    EXPECT_EQ(Pixel(*b, b->width / 2, b->height / 2).a, 0) << "clear until it is taken";
+    Frames(1);
+    b = store.Find(p->thumbnail.texture);
+    EXPECT_GT(Pixel(*b, b->width / 2, b->height / 2).a, 200) << "the figure, once taken";
     EXPECT_TRUE(world().FindObjectsOfType<engine::Camera>().empty()) << "the booth is gone";
 }
 
