@@ -1,4 +1,5 @@
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
+#include "content/minigames/set_kit.h"
 #include "content/palette.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
@@ -15,23 +16,14 @@ using namespace engine;
 namespace pal = palette;
 namespace kit = ui;
 
-Game::Announcement& Line(RectTransform& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
-                         float fontSize, Color color) {
-    RectTransform& r = kit::Place(kit::Node(parent.gameObject(), name), anchor, at, size);
-    r.gameObject().AddComponent<CanvasGroup>();
-    auto& line = r.gameObject().AddComponent<Game::Announcement>();
-    line._txtMain = &kit::Label(r, "", fontSize, color);
-    return line;
-}
-
 // The message line, a fixed hint under it, the clock, the level label and the hint booster.
 void BuildHud(GameObject& root) {
     RectTransform& hud = kit::Fill(RectTransform::Of(root));
     root.AddComponent<CanvasGroup>();
     root.AddComponent<DIderazodu::View>();
     auto& gui = root.AddComponent<Game::GlassBridge_GUI>();
-    gui._announcement =
-        &Line(hud, "Message", {0.5f, 1}, {0, -90}, {1400, 90}, 60, pal::Of(pal::kSunflower));
+    gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -90}, {1400, 90}, 60,
+                                      pal::Of(pal::kSunflower));
     kit::Label(kit::Place(kit::Node(root, "Hint"), {0.5f, 1}, {0, -175}, {1400, 60}),
                "Remember the green panes - jump across!", 40, pal::Of(pal::kCream));
 
@@ -39,7 +31,7 @@ void BuildHud(GameObject& root) {
         kit::Place(kit::Node(root, "Clock"), {1, 1}, {1, 1}, {-40, -30}, {220, 110});
     kit::Rounded(clock, pal::Of(pal::kInk, 0.85f), 30);
     gui._gameTime =
-        &Line(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
+        &set::HudLine(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
 
     gui._level =
         &kit::Label(kit::Place(kit::Node(root, "Level"), {0, 1}, {0, 1}, {40, -40}, {320, 80}), "",

@@ -238,15 +238,15 @@ void BuildGlassBridgeScene(Scene&) {
     npcs._randomPositionRadius = kSpawnRadius;
     npcs._skins = ContestantLooks();
 
-    ArenaSpec spec;
-    spec.hud = kGlassBridgeHud;
-    spec.booster = Game::BoosterType::Hint;
-    spec.playerStart = Vec3(0, 0, 0);
-    spec.look.sky = pal::kSky;
-    spec.look.ground = pal::kGrape;
-    spec.look.fogStart = 60;
-    spec.look.fogEnd = 200;
-    const Arena arena = BuildArena(spec, master);
+    ArenaSetup setup;
+    setup.hud = kGlassBridgeHud;
+    setup.booster = Game::BoosterType::Hint;
+    setup.playerStart = Vec3(0, 0, 0);
+    setup.look.sky = pal::kSky;
+    setup.look.ground = pal::kGrape;
+    setup.look.fogStart = 60;
+    setup.look.fogEnd = 200;
+    const Arena arena = BuildArena(setup, master);
     if (!arena.character || !arena.player) return;
     auto& rules = arena.player->gameObject().AddComponent<Game::GlassBridge_Player>();
     rules.gameplay = &gameplay;
