@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "content/minigames/glass_bridge/glass_bridge_set.h"
@@ -69,12 +71,21 @@ private:
     void Cross(Game::Character& character) {
         const Vec3 at = character.transform().position();
         const bool grounded = character.motor()->groundingStatus().isStableOnGround;
+        fprintf(stderr, "TRACE t=%.2f next=%zu run=%d at=(%.2f,%.2f,%.2f) g=%d\n",
+                engine::Time::timeAsDouble(), m_next, (int)m_running, at.x, at.y, at.z,
+                (int)grounded);
         if (m_next >= m_path.size()) {
             hands().Stick({0, 0});
             return;
         }
         const Vec3 target = m_path[m_next];
         const float edge = EdgeBefore(m_next);
+        const bool last = m_next + 1 == m_path.size();
+        // On the end deck: on under the arch, through the finish.
+        if (last && grounded && at.z > edge + 0.5f) {
+            if (hands().SteerTo(at, target, 0.3f)) ++m_next;
+            return;
+        }
         // Landed beyond the edge: the next jump.
         if (grounded && at.z > edge + 0.5f) {
             ++m_next;

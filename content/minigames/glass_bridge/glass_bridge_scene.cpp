@@ -174,6 +174,13 @@ void BuildArch() {
     for (int i = 0; i < 9; ++i)
         arch.Append(kit::Sphere(0.22f, pal::Of(i % 2 ? pal::kCream : pal::kSunflower), 8, 5),
                     Pose(Vec3(-4 + i, 6.2f, z - 0.25f)));
+    // The finish line across the deck, a row of ink and cream checks: stepping over it wins.
+    const float tile = kDeckWidth / 20;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 20; ++i)
+            arch.Append(kit::Plane(Vec2(tile), pal::Of((i + row) % 2 ? pal::kInk : pal::kCream)),
+                        Pose(Vec3(-kDeckWidth * 0.5f + (i + 0.5f) * tile, 0.012f,
+                                  EndEdgeZ() + kFinishDepth + (row - 0.5f) * tile)));
     set::Show("Finish Arch", std::move(arch));
 }
 
@@ -215,7 +222,8 @@ void BuildGlassBridgeScene(Scene&) {
     ObjectBuilder stop = Build("Stop Position").At(Vec3(0, 0, EndEdgeZ() + 2));
     stop.Child("Look").At(Vec3(0, 1.5f, 6));
     stop.Child("NPC End").At(Vec3(0, 0, 6));
-    set::Box("Finish", Vec3(0, 1.5f, EndEdgeZ() + 1.5f), Vec3(kDeckWidth, 3, 1), true)
+    set::Box("Finish", Vec3(0, 1.5f, EndEdgeZ() + kFinishDepth * 0.5f),
+             Vec3(kDeckWidth, 3, kFinishDepth), true)
         .gameObject()
         .AddComponent<Game::GlassBridge_FinishCheck>();
     ObjectBuilder start = Build("Start Position").At(Vec3(0, 0, 0));

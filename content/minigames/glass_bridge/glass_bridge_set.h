@@ -25,5 +25,7 @@ inline constexpr float kGameTime = 60;    // seconds
 inline constexpr float LastRowZ() { return kFirstRowZ + 4.0f * (kRows - 1); }
 inline constexpr float EndEdgeZ() { return LastRowZ() + kPaneLength * 0.5f + 1.6f; }
 inline constexpr float kEndDeckLength = 14;
+// Metres of the finish volume from the end deck's edge: a landing from the last row is past it.
+inline constexpr float kFinishDepth = 1;
 
 }  // namespace content::glass_bridge
