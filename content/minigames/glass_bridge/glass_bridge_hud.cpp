@@ -1,6 +1,7 @@
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/minigames/set_kit.h"
 #include "content/palette.h"
+#include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/canvas_group.h"
@@ -37,12 +38,17 @@ void BuildHud(GameObject& root) {
         &kit::Label(kit::Place(kit::Node(root, "Level"), {0, 1}, {0, 1}, {40, -40}, {320, 80}), "",
                     48, pal::Of(pal::kCream), true, TextAlign::Left);
 
-    RectTransform& booster =
-        kit::Place(kit::Node(root, "Booster"), {1, 0.5f}, {1, 0.5f}, {-40, 140}, {200, 120});
-    kit::Rounded(booster, pal::Of(pal::kGrape), 30);
-    kit::Label(kit::Fill(kit::Node(booster.gameObject(), "Label")), "Hint!", 44);
-    booster.gameObject().SetActive(false);
-    gui._booster = &booster.gameObject();
+    // The in-game hint booster, on the right above the jump button; shown when play starts.
+    if (const Template* t =
+            Assets::Current().LoadTemplate(shell::BoosterButtonPath(Game::BoosterType::Hint))) {
+        GameObject& booster = Instantiate(*t, &root.transform());
+        RectTransform& r = RectTransform::Of(booster);
+        r.SetAnchors({1, 0.5f}, {1, 0.5f});
+        r._pivot = {1, 0.5f};
+        r._anchoredPosition = {-60, 120};
+        booster.SetActive(false);
+        gui._booster = &booster;
+    }
 }
 
 }  // namespace

@@ -9,11 +9,18 @@
 #include "content/palette.h"
 #include "content/props/prop_kit.h"
 #include "content/props/props.h"
+#include "engine/camera/free_look_camera.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "game/characters/camera_manager.h"
+#include "game/characters/camera_tutorial.h"
+#include "game/characters/character.h"
+#include "game/characters/character_fall_detector.h"
+#include "game/characters/platform_breakable.h"
+#include "game/characters/platform_glass.h"
+#include "game/characters/platform_kill.h"
 #include "game/characters/player.h"
 #include "game/minigames/glass_bridge/bridge_part.h"
 #include "game/minigames/glass_bridge/fall_detector.h"
@@ -46,14 +53,38 @@ std::shared_ptr<Material> HintGlass() {
     return material;
 }
 
+// The glass a pane holds: it shatters into a dozen big splinters, so that the whole bridge can
+// break at once within the frame's draw budget.
+void BuildPaneGlass(GameObject& root) {
+    props::BuildGlassPane(root);
+    if (auto* breakable = root.GetComponent<Game::PlatformBreakable>()) {
+        breakable->partsX = 3;
+        breakable->partsY = 2;
+    }
+}
+
 // A pane of the bridge: a glass tile sized to the rows, with its BridgePart.
 void BuildPane(GameObject& root) {
     props::BuildGlassTile(root, true);
+    if (auto* glass = root.GetComponent<Game::PlatformGlass>())
+        glass->_prefab = Assets::Current().LoadTemplate(kGlassBridgePaneGlass);
     root.SetName("Bridge Pane");
     root.transform().SetLocalScale({kPaneWidth, kPaneLength, 1});
     auto& part = root.AddComponent<Game::BridgePart>();
     part.initialColor = props::GlassMaterial()->color();
     part.hitMaterial = HintGlass();
+}
+
+// Whoever falls through lives until the floor far below: the drop is the whole fall.
+void FallToTheFloor(GameObject& contestant) {
+    if (auto* fall = contestant.GetComponentInChildren<Game::CharacterFallDetector>())
+        fall->_threshold = -kDropY + 10;
+}
+
+// A contestant of the bridge: the shared NPC, falling all the way down.
+void BuildBridgeNpc(GameObject& root) {
+    BuildNpc(root);
+    FallToTheFloor(root);
 }
 
 // A deck on a tower that reaches down to the floor: cobalt sides, a cream and grape chequered top.
@@ -75,15 +106,20 @@ void BuildDeck(const char* name, float nearZ, float farZ) {
     deck.Append(kit::BevelledBox(Vec3(kDeckWidth + 0.4f, kDeckDepth, length + 0.4f), 0.15f,
                                  pal::Tint(pal::kGrape, -0.2f), 1),
                 Pose(Vec3(0, -kDeckDepth * 0.5f - 0.01f, mid)));
-    // The tower under it, down to the floor, with sunflower bands.
-    const float towerHeight = -kDropY - kDeckDepth;
-    deck.Append(kit::BevelledBox(Vec3(kDeckWidth - 2, towerHeight, length - 2), 0.3f,
-                                 pal::Of(pal::kCobalt), 1),
-                Pose(Vec3(0, kDropY + towerHeight * 0.5f, mid)));
-    for (float y = -4; y > kDropY; y -= 6)
-        deck.Append(kit::BevelledBox(Vec3(kDeckWidth - 1.6f, 0.6f, length - 1.6f), 0.2f,
-                                     pal::Of(pal::kSunflower), 1),
-                    Pose(Vec3(0, y, mid)));
+    // Four legs at the corners down to the floor, with sunflower collars: under the glass the
+    // drop stays open to the floor.
+    const float legHeight = -kDropY - kDeckDepth;
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {nearZ + 1.2f, farZ - 1.2f}) {
+            const float x = side * (kDeckWidth * 0.5f - 1.2f);
+            deck.Append(
+                kit::BevelledBox(Vec3(1.4f, legHeight, 1.4f), 0.25f, pal::Of(pal::kCobalt), 1),
+                Pose(Vec3(x, kDropY + legHeight * 0.5f, z)));
+            for (float y = -4; y > kDropY; y -= 6)
+                deck.Append(
+                    kit::BevelledBox(Vec3(1.8f, 0.5f, 1.8f), 0.15f, pal::Of(pal::kSunflower), 1),
+                    Pose(Vec3(x, y, z)));
+        }
     // A low rail round three sides, the bridge side open.
     const float railZ = nearZ < kFirstRowZ ? nearZ : farZ;
     for (float side : {-1.0f, 1.0f})
@@ -149,9 +185,10 @@ void BuildDrop() {
     floor.Append(kit::Plane(Vec2(200, 240), pal::Tint(pal::kTomato, -0.3f)),
                  Pose(Vec3(0, kDropY - 0.02f, 25)));
     set::Show("Drop Floor", std::move(floor))._castShadows = false;
-    set::Box("Drop Floor Collider", Vec3(0, kDropY - 0.5f, 25), Vec3(200, 1, 240))
-        .gameObject()
-        .SetTag("Ground");
+    GameObject& ground =
+        set::Box("Drop Floor Collider", Vec3(0, kDropY - 0.5f, 25), Vec3(200, 1, 240)).gameObject();
+    ground.SetTag("Ground");
+    ground.AddComponent<Game::PlatformKill>();
     set::Box("Fall Zone", Vec3(0, kFallZoneY, (kStartEdgeZ + EndEdgeZ()) * 0.5f),
              Vec3(kDeckWidth, 2, EndEdgeZ() - kStartEdgeZ + 4), true)
         .gameObject()
@@ -203,7 +240,9 @@ void BuildClouds() {
 }  // namespace
 
 void RegisterGlassBridge(Assets& assets) {
+    assets.RegisterTemplate(kGlassBridgePaneGlass, Template{"Pane", BuildPaneGlass});
     assets.RegisterTemplate(kGlassBridgePane, Template{"Bridge Pane", BuildPane});
+    assets.RegisterTemplate(kGlassBridgeNpc, Template{"NPC", BuildBridgeNpc});
     RegisterGlassBridgeHud(assets);
 }
 
@@ -226,7 +265,7 @@ void BuildGlassBridgeScene(Scene&) {
              Vec3(kDeckWidth, 3, kFinishDepth), true)
         .gameObject()
         .AddComponent<Game::GlassBridge_FinishCheck>();
-    ObjectBuilder start = Build("Start Position").At(Vec3(0, 0, 0));
+    ObjectBuilder start = Build("Start Position").At(Vec3(0, 0, kPlayerStartZ));
 
     ObjectBuilder game = Build("GlassBridge");
     auto& master = game.Add<Game::GlassBridge_Master>();
@@ -241,7 +280,7 @@ void BuildGlassBridgeScene(Scene&) {
     gameplay._line1 = &line1;
     gameplay._line2 = &line2;
     auto& npcs = game.Add<Game::GlassBridge_AI_Manager>();
-    npcs._prefab = Assets::Current().LoadTemplate(kNpcTemplate);
+    npcs._prefab = Assets::Current().LoadTemplate(kGlassBridgeNpc);
     npcs._count = kContestants;
     npcs._randomPositionRadius = kSpawnRadius;
     npcs._skins = ContestantLooks();
@@ -249,13 +288,23 @@ void BuildGlassBridgeScene(Scene&) {
     ArenaSetup setup;
     setup.hud = kGlassBridgeHud;
     setup.booster = Game::BoosterType::Hint;
-    setup.playerStart = Vec3(0, 0, 0);
+    setup.playerStart = Vec3(0, 0, kPlayerStartZ);
     setup.look.sky = pal::kSky;
     setup.look.ground = pal::kGrape;
     setup.look.fogStart = 60;
     setup.look.fogEnd = 200;
     const Arena arena = BuildArena(setup, master);
     if (!arena.character || !arena.player) return;
+    FallToTheFloor(arena.character->gameObject());
+    // A follow camera higher than elsewhere looks down on the rows: the preview reads from the
+    // start, and each gap shows before the jump.
+    if (auto* orbit = arena.player->cameraManager()->freeLook()) {
+        orbit->_rigs = {{{9, 6}, {6, 9}, {2, 6.5f}}};
+        orbit->_lookAtOffset = {0, 3.2f, 0};
+    }
+    // At the end the player turns back to the bridge, and the win camera looks at it from there.
+    if (auto* fly = arena.player->cameraManager()->cameraTutorial())
+        fly->_endCamPosition = &Build("Result View").At(Vec3(0, 3, EndEdgeZ() - 10)).transform();
     auto& rules = arena.player->gameObject().AddComponent<Game::GlassBridge_Player>();
     rules.gameplay = &gameplay;
     gameplay._player = &rules;

@@ -13,9 +13,11 @@ namespace content {
 inline constexpr const char* kGlassBridgeScene = "MiniGame_GlassBridge";
 inline constexpr const char* kGlassBridgeHud = "Views/GlassBridge_GUI";
 inline constexpr const char* kGlassBridgePane = "GlassBridge/Pane";
+inline constexpr const char* kGlassBridgePaneGlass = "GlassBridge/PaneGlass";
+inline constexpr const char* kGlassBridgeNpc = "GlassBridge/NPC";
 
 void BuildGlassBridgeScene(engine::Scene& scene);
-// The game's pane template and HUD view.
+// The game's pane and contestant templates and its HUD view.
 void RegisterGlassBridge(engine::Assets& assets);
 void RegisterGlassBridgeHud(engine::Assets& assets);
 

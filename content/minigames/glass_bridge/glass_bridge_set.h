@@ -12,7 +12,9 @@ inline constexpr float kLineX = 1.3f;       // metres from the middle to each li
 inline constexpr float kFirstRowZ = 10;     // the first row's centre
 inline constexpr float kStartEdgeZ = kFirstRowZ - kPaneLength * 0.5f - 1.6f;  // the start's edge
 inline constexpr float kStartBackZ = -8;
-inline constexpr float kWallZ = 5.5f;     // the start wall
+inline constexpr float kWallZ = 5.5f;  // the start wall
+// The player waits at the wall, in front of the crowd, with the bridge in full view.
+inline constexpr float kPlayerStartZ = 4.5f;
 inline constexpr float kSpawnRadius = 4;  // half-width of the contestants' line
 inline constexpr float kDeckWidth = 12;   // metres across the start and end decks
 inline constexpr float kDropY = -30;      // the floor far below
