@@ -149,9 +149,23 @@ TEST_F(GlassBridgeRound, ASafePaneCarriesThePlayerAndABreakingOneDropsItToItsDea
 
 TEST_F(GlassBridgeRound, FinishingShattersTheBridgeKillsNpcsStillOnItAndWins) {
     ASSERT_TRUE(RunUntil([&] { return Playing(); }, 10));
-    ASSERT_TRUE(RunUntil([&] { return Npc(0)._step >= 1; }, 15));
-    ASSERT_FALSE(Npc(0)._goal);
-    Npc(1)._goal = true;  // as if already walking to the end
+    // Whichever NPC first stands on the bridge past its first row, alive.
+    size_t onBridge = npcs->_ai.size();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (size_t i = 0; i < npcs->_ai.size(); ++i)
+                if (Npc(i)._step >= 1 && Npc(i)._isSurvive && !npcs->_ai[i]->character().isDead())
+                    onBridge = i;
+            return onBridge < npcs->_ai.size();
+        },
+        30));
+    ASSERT_FALSE(Npc(onBridge)._goal);
+    size_t walking = 0;  // a live one, as if already walking to the end
+    while (walking < npcs->_ai.size() &&
+           (walking == onBridge || npcs->_ai[walking]->character().isDead()))
+        ++walking;
+    ASSERT_LT(walking, npcs->_ai.size());
+    Npc(walking)._goal = true;
     const float z = gb::EndEdgeZ();
     Place(Vec3(0, 0.1f, z + 0.4f));
     Place(Vec3(0, 0.1f, z + 1.5f));
@@ -160,8 +174,8 @@ TEST_F(GlassBridgeRound, FinishingShattersTheBridgeKillsNpcsStillOnItAndWins) {
     for (auto* line : {&gameplay->line1Step, &gameplay->line2Step})
         for (const auto& pane : *line) EXPECT_TRUE(Broken(*pane->GetComponent<BridgePart>()));
     Run(0.1);
-    EXPECT_TRUE(npcs->_ai[0]->character().isDead()) << "crossing when the player finished";
-    EXPECT_FALSE(npcs->_ai[1]->character().isDead()) << "on its way to the end";
+    EXPECT_TRUE(npcs->_ai[onBridge]->character().isDead()) << "crossing when the player finished";
+    EXPECT_FALSE(npcs->_ai[walking]->character().isDead()) << "on its way to the end";
     ASSERT_TRUE(RunUntil([&] { return Outcome() != RoundOutcome::None; }, 5));
     EXPECT_EQ(Outcome(), RoundOutcome::Win);
     EXPECT_EQ(DataGlassBridge::level(), 1);
