@@ -34,6 +34,9 @@ void BoosterItem::OnTake() {
     if (!view) view = gameObjectCached().GetComponentInParent<BoosterView>();
     if (view && !view->Answer()) return;  // the offer was answered already
     const engine::Ref<BoosterConfig> config = _config;
+    // The game runs again before the ad shows: an ad card holds the time scale it finds and
+    // gives it back when it closes, so one shown over the paused offer would leave it at 0.
+    engine::Time::SetTimeScale(1);
     AdsHelper::ShowRewarded(
         [config](bool earned) {
             if (earned && config)
@@ -41,7 +44,6 @@ void BoosterItem::OnTake() {
         },
         _config->startPlacement());
     if (root) root->Close();
-    engine::Time::SetTimeScale(1);
 }
 
 void BoosterView::OnCreate() {
