@@ -41,13 +41,14 @@ namespace pal = palette;
 
 constexpr float kDeckDepth = 1.2f;  // metres of deck under its walkable top
 
-// The gold the hint booster paints on the safe panes.
+// The glowing green the hint booster paints on the safe panes: the preview's colour, brighter,
+// and apart from the sunflower rims.
 std::shared_ptr<Material> HintGlass() {
     static auto material = [] {
-        auto m = Material::Toon(pal::Of(pal::kSunflower, 0.8f), "Hint Glass");
+        auto m = Material::Toon(pal::Of(pal::kLime, 0.85f), "Hint Glass");
         m->blend = BlendMode::Transparent;
         m->cull = CullMode::Off;
-        m->SetColor("_EmissionColor", pal::Tint(pal::kSunflower, 0.3f) * 0.5f);
+        m->SetColor("_EmissionColor", pal::Tint(pal::kLime, 0.2f) * 0.6f);
         return m;
     }();
     return material;
