@@ -88,7 +88,7 @@ void BuildBridgeNpc(GameObject& root) {
     FallToTheFloor(root);
 }
 
-// A deck on a tower that reaches down to the floor: cobalt sides, a cream and grape chequered top.
+// A deck on four legs that reach down to the floor, with a cream and grape chequered top.
 void BuildDeck(const char* name, float nearZ, float farZ) {
     MeshData deck;
     const float length = farZ - nearZ;
@@ -116,7 +116,7 @@ void BuildDeck(const char* name, float nearZ, float farZ) {
             deck.Append(
                 kit::BevelledBox(Vec3(1.4f, legHeight, 1.4f), 0.25f, pal::Of(pal::kCobalt), 1),
                 Pose(Vec3(x, kDropY + legHeight * 0.5f, z)));
-            for (float y = -4; y > kDropY; y -= 6)
+            for (float y = -5; y > kDropY; y -= 10)
                 deck.Append(
                     kit::BevelledBox(Vec3(1.8f, 0.5f, 1.8f), 0.15f, pal::Of(pal::kSunflower), 1),
                     Pose(Vec3(x, y, z)));
@@ -139,19 +139,23 @@ void BuildDeck(const char* name, float nearZ, float farZ) {
     set::Box("Rail", Vec3(0, 1.5f, railZ), Vec3(kDeckWidth, 3, 0.3f));
 }
 
-// The bridge's frame: three steel beams along the rows, with cross ties under each row.
+// The bridge's frame: two steel beams under each line, with cross ties at each pane's ends. The
+// lines stand apart, so that the air between them reads as part of the drop.
 void BuildFrame() {
     MeshData frame;
     const float from = kStartEdgeZ, to = EndEdgeZ();
-    for (float x : {-kLineX * 2 - 0.05f, 0.0f, kLineX * 2 + 0.05f})
-        frame.Append(
-            kit::BevelledBox(Vec3(0.22f, 0.3f, to - from), 0.05f, pal::Tint(pal::kInk, 0.3f), 1),
-            Pose(Vec3(x, -0.3f, (from + to) * 0.5f)));
-    for (int i = 0; i < kRows; ++i)
-        for (float dz : {-kPaneLength * 0.5f, kPaneLength * 0.5f})
-            frame.Append(kit::BevelledBox(Vec3(kLineX * 4 + 0.4f, 0.12f, 0.12f), 0.03f,
-                                          pal::Of(pal::kSunflower), 1),
-                         Pose(Vec3(0, -0.2f, kFirstRowZ + 4.0f * i + dz)));
+    for (float side : {-1.0f, 1.0f}) {
+        for (float edge : {-1.0f, 1.0f})
+            frame.Append(kit::BevelledBox(Vec3(0.22f, 0.3f, to - from), 0.05f,
+                                          pal::Tint(pal::kInk, 0.3f), 1),
+                         Pose(Vec3(side * kLineX + edge * (kPaneWidth * 0.5f - 0.15f), -0.3f,
+                                   (from + to) * 0.5f)));
+        for (int i = 0; i < kRows; ++i)
+            for (float dz : {-kPaneLength * 0.5f, kPaneLength * 0.5f})
+                frame.Append(
+                    kit::Cylinder(0.07f, kPaneWidth + 0.1f, pal::Of(pal::kSunflower), 6),
+                    Pose(Vec3(side * kLineX, -0.2f, kFirstRowZ + 4.0f * i + dz), Vec3(0, 0, 90)));
+    }
     set::Show("Bridge Frame", std::move(frame));
 }
 
@@ -164,7 +168,7 @@ Transform& BuildWall() {
                     Pose(Vec3(-kDeckWidth * 0.5f + (i + 0.5f) * kDeckWidth / 8, 1.2f, 0)));
     ObjectBuilder root = Build("Start Wall").At(Vec3(0, 0, kWallZ));
     set::Show("Wall", std::move(wall), &root.transform());
-    set::Box("Wall Collider", Vec3(0, 1.5f, kWallZ), Vec3(kDeckWidth, 3, 0.4f), false,
+    set::Box("Wall Collider", Vec3(0, 1.5f, 0), Vec3(kDeckWidth, 3, 0.4f), false,
              &root.transform());
     return root.transform();
 }

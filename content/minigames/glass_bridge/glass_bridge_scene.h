@@ -1,6 +1,6 @@
-// The glass bridge's scene: a start deck on a tall tower, two lines of glass panes high over a
-// chequered floor far below, an end deck under a sunflower arch, the wall that holds everyone
-// back, the fall zone, and ten contestants.
+// The glass bridge's scene: a start deck on tall legs, two lines of glass panes high over a
+// chequered floor far below that kills whoever lands on it, an end deck with its finish line under
+// a sunflower arch, the wall that holds everyone back, the fall zone, and ten contestants.
 #pragma once
 
 namespace engine {

@@ -8,8 +8,10 @@ namespace content::glass_bridge {
 inline constexpr int kRows = 8;
 inline constexpr float kPaneWidth = 2.2f;   // metres across x
 inline constexpr float kPaneLength = 2.4f;  // metres along z
-inline constexpr float kLineX = 1.3f;       // metres from the middle to each line's centre
-inline constexpr float kFirstRowZ = 10;     // the first row's centre
+// Metres from the middle to each line's centre: 0.8 m of air between the lines, wider than a
+// contestant, so that no one stands between two panes.
+inline constexpr float kLineX = 1.5f;
+inline constexpr float kFirstRowZ = 10;  // the first row's centre
 inline constexpr float kStartEdgeZ = kFirstRowZ - kPaneLength * 0.5f - 1.6f;  // the start's edge
 inline constexpr float kStartBackZ = -8;
 inline constexpr float kWallZ = 5.5f;  // the start wall

@@ -12,6 +12,7 @@
 #include "content/shell/shell_views.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/bus/static_bus.h"
@@ -121,9 +122,22 @@ TEST_F(GlassBridgeRound, TheBridgeHasASafePaneInEachRowThatGlowsGreenUntilPlaySt
     EXPECT_NEAR(gameplay->stopPosition->position().z,
                 gameplay->steps.back()->transform().position().z + 5.45f, 1e-4f);
     ASSERT_TRUE(gameplay->_wall->gameObject().activeSelf());
+    // The wall stands where it shows, between the contestants and the bridge.
+    auto wallAhead = [] {
+        engine::RaycastHit hit;
+        const uint32_t world = ~(engine::LayerMask::Of(Character::kLayerAlive) |
+                                 engine::LayerMask::Of(Character::kLayerDead));
+        return engine::Physics::Raycast(Vec3(0, 1, gb::kPlayerStartZ), Vec3(0, 0, 1), hit,
+                                        gb::kStartEdgeZ - gb::kPlayerStartZ, world,
+                                        engine::QueryTriggerInteraction::Ignore) &&
+               hit.point.z < gb::kWallZ + 0.5f;
+    };
+    EXPECT_TRUE(wallAhead()) << "the wall holds everyone back during the preview";
 
     ASSERT_TRUE(RunUntil([&] { return Playing(); }, 10));
     EXPECT_FALSE(gameplay->_wall->gameObject().activeSelf());
+    eng().Frame();
+    EXPECT_FALSE(wallAhead()) << "the way is open once play starts";
     for (const auto& safe : gameplay->steps)
         EXPECT_EQ(PaneColor(*safe), safe->initialColor) << "the preview ends with the start line";
 }
