@@ -8,6 +8,7 @@
 #include "tests/play/glass_bridge_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
+#include "tests/play/sdk_test_scene.h"
 
 namespace play {
 
@@ -18,6 +19,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
         {content::kGlassBridgeScene, MakeGlassBridgeBot},
+        {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
 }
