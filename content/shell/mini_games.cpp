@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/minigames/dalgona/dalgona_picture.h"
+#include "content/minigames/glass_bridge/glass_bridge_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
@@ -73,6 +74,8 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
             if (e.game == "RedLightGreenLight")
                 record->_thumbnail = RedLightGreenLightPicture(engine::Engine::Current());
             if (e.game == "Dalgona") record->_thumbnail = DalgonaPicture(engine::Engine::Current());
+            if (e.game == "GlassBridge")
+                record->_thumbnail = GlassBridgePicture(engine::Engine::Current());
             return record;
         });
 }
