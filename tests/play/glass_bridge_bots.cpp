@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "content/minigames/glass_bridge/glass_bridge_set.h"
@@ -71,9 +69,11 @@ private:
     void Cross(Game::Character& character) {
         const Vec3 at = character.transform().position();
         const bool grounded = character.motor()->groundingStatus().isStableOnGround;
-        fprintf(stderr, "TRACE t=%.2f next=%zu run=%d at=(%.2f,%.2f,%.2f) g=%d\n",
-                engine::Time::timeAsDouble(), m_next, (int)m_running, at.x, at.y, at.z,
-                (int)grounded);
+        // Fallen and caught on someone who fell before: off them, onto the floor.
+        if (at.y < gb::kDropY * 0.5f) {
+            hands().Stick({0, 1});
+            return;
+        }
         if (m_next >= m_path.size()) {
             hands().Stick({0, 0});
             return;
