@@ -21,6 +21,7 @@
 #include "game/shell/shop/shop.h"
 #include "game/shell/shop/shop_skin.h"
 #include "game/shell/shop/shop_stand.h"
+#include "game/shell/shop/skin_showcase.h"
 #include "sdk/ads/i_ads_manager.h"
 #include "sdk/ads/tavrin_ads_sdk.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -188,6 +189,29 @@ TEST_F(ShopTemplatesTest, TheStandsRingFillsUnderAContestantAndDrainsFromWhereIt
     RunSeconds(2);
     EXPECT_EQ(purchase->_imgConfirmProgress->_fillAmount, 1);
     EXPECT_EQ(confirms, 1) << "standing long enough confirms once";
+}
+
+TEST_F(ShopTemplatesTest, TheHomeShopDressesTheFigureOnTheStageInTheSkinBought) {
+    engine.scenes().LoadSceneNow(engine.scenes().BuildIndexOf("Home"));
+    Frames(2);
+    auto* shop = world().FindObjectOfType<Shop>(true);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->_player) << "the shop knows the figure on the stage";
+    const std::string before = shop->_player->shownModel();
+    CharacterSkinConfig& skin = *FactoryCharacter::skins()[1];
+    ASSERT_NE(skin.model(), before);
+    // As the home screen's button does: the panel opens, then the shop fills it.
+    for (engine::Transform* t = &shop->transform(); t; t = t->parent())
+        t->gameObject().SetActive(true);
+    shop->OpenShop();
+    Frames(1);
+    ASSERT_FALSE(shop->pages().empty());
+    ShopCell& cell = *shop->pages()[0]->_items[1];  // the second skin's cell, as tapped
+    cell.ButtonSellect();
+    DataMainGame::SetCoin(10000);
+    shop->CoinUnlock();
+    Frames(2);
+    EXPECT_EQ(shop->_player->shownModel(), skin.model());
 }
 
 }  // namespace
