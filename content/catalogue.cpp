@@ -10,6 +10,7 @@
 #include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -44,6 +45,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterLightOff(engine.assets());
     engine.scenes().Register(kMarbleShootingScene, BuildMarbleShootingScene);
     RegisterMarbleShooting(engine.assets());
+    engine.scenes().Register(kGlassBridgeScene, BuildGlassBridgeScene);
+    RegisterGlassBridge(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());

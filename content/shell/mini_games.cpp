@@ -8,6 +8,7 @@
 #include "content/minigames/dalgona/dalgona_picture.h"
 #include "content/minigames/light_off/light_off_picture.h"
 #include "content/minigames/marble_shooting/marble_shooting_picture.h"
+#include "content/minigames/glass_bridge/glass_bridge_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
@@ -79,6 +80,8 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
                 record->_thumbnail = LightOffPicture(engine::Engine::Current());
             if (e.game == "MarbleShooting")
                 record->_thumbnail = MarbleShootingPicture(engine::Engine::Current());
+            if (e.game == "GlassBridge")
+                record->_thumbnail = GlassBridgePicture(engine::Engine::Current());
             return record;
         });
 }

@@ -2,12 +2,14 @@
 #include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/light_off/light_off_scene.h"
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
+#include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
 #include "tests/play/dalgona_bots.h"
 #include "tests/play/light_off_bots.h"
 #include "tests/play/marble_shooting_bots.h"
+#include "tests/play/glass_bridge_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
 #include "tests/play/sdk_test_scene.h"
@@ -22,6 +24,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kMarbleShootingScene, MakeMarbleShootingBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
+        {content::kGlassBridgeScene, MakeGlassBridgeBot},
         {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
