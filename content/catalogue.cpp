@@ -7,6 +7,7 @@
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/minigames/tug_of_war/tug_of_war_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -36,6 +37,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterRedLightGreenLight(engine.assets());
     engine.scenes().Register(kDalgonaScene, BuildDalgonaScene);
     RegisterDalgona(engine.assets());
+    engine.scenes().Register(kTugOfWarScene, BuildTugOfWarScene);
+    RegisterTugOfWar(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());

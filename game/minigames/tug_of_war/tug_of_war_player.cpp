@@ -1,0 +1,27 @@
+#include "game/minigames/tug_of_war/tug_of_war_player.h"
+
+#include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/characters/character.h"
+#include "game/characters/character_animator.h"
+
+namespace Game {
+
+void TugOfWar_Player::Start() {
+    if (!_char) _char = gameObject().GetComponent<Character>();
+    if (!_char) return;
+    _char->SetEnabled(false);
+    if (engine::CharacterMotor* motor = _char->motor()) {
+        motor->rigidbody().SetKinematic(false);
+        motor->rigidbody().SetUseGravity(true);
+    }
+}
+
+void TugOfWar_Player::OnTriggerEnter(engine::Collider& other) {
+    if (!other.isTrigger() || !_char || _char->isDead()) return;
+    if (CharacterAnimator* animator = _char->animator()) animator->SetJumping(true);
+    if (transform().parent()) transform().SetParent(nullptr, true);
+}
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+// TugOfWar_Player: the player's contestant on the rope. It stands on its own feet with the motor
+// off, carried by the rope like the others; dropping into a gap takes it off the rope, and the
+// fall plays.
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "framework/core/mono_cached.h"
+
+namespace Game {
+
+class Character;
+
+class TugOfWar_Player final : public DIderazodu::MonoCached, public engine::ITriggerListener {
+public:
+    engine::Ref<Character> _char;
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace Game
