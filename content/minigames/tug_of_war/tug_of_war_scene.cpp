@@ -18,6 +18,7 @@
 #include "engine/scene/builder.h"
 #include "framework/audio/audio_config.h"
 #include "game/characters/character.h"
+#include "game/characters/platform_kill.h"
 #include "game/minigames/tug_of_war/tug_of_war_ai_manager.h"
 #include "game/minigames/tug_of_war/tug_of_war_gameplay.h"
 #include "game/minigames/tug_of_war/tug_of_war_master.h"
@@ -94,12 +95,12 @@ void BuildPlatforms(SetMeshes& set) {
 // out to the stands and the backdrop.
 void BuildPit(SetMeshes& set) {
     MeshData floor;
-    for (int ix = -12; ix < 12; ++ix)
-        for (int iz = -14; iz < 14; ++iz) {
+    for (int ix = -6; ix < 6; ++ix)
+        for (int iz = -7; iz < 7; ++iz) {
             const bool odd = (ix + iz) % 2 != 0;
-            floor.Append(kit::Plane(Vec2(3.9f), odd ? pal::Tint(pal::kLime, 0.2f)
+            floor.Append(kit::Plane(Vec2(7.8f), odd ? pal::Tint(pal::kLime, 0.2f)
                                                     : pal::Tint(pal::kLime, 0.4f)),
-                         Pose(Vec3(ix * 4.0f + 2, kPitFloorY, iz * 4.0f + 2)));
+                         Pose(Vec3(ix * 8.0f + 4, kPitFloorY, iz * 8.0f + 4)));
         }
     floor.Append(kit::Plane(Vec2(200, 200), pal::Tint(pal::kLime, -0.2f)),
                  Pose(Vec3(0, kPitFloorY - 0.02f, 0)));
@@ -114,15 +115,20 @@ void BuildPit(SetMeshes& set) {
     Random random(23);
     const uint32_t colours[] = {pal::kTomato, pal::kCobalt, pal::kSunflower,
                                 pal::kLime,   pal::kGrape,  pal::kTangerine};
-    for (int i = 0; i < 110; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const Vec3 at(random.Range(-tubX + 0.6f, tubX - 0.6f),
                       kPitFloorY + 0.3f + random.Range(0.0f, 0.7f),
                       random.Range(-kGapHalf + 0.3f, kGapHalf - 0.3f));
-        tub.Append(kit::Sphere(0.3f, pal::Of(colours[i % 6]), 8, 4), Pose(at));
+        tub.Append(kit::Sphere(0.34f, pal::Of(colours[i % 6]), 6, 3), Pose(at));
     }
     set.scenery.Append(tub);
     Build("Pit Floor").Tag("Ground").At(Vec3(0, kPitFloorY - 0.5f, 0)).Add<BoxCollider>()._size =
         Vec3(200, 1, 200);
+    // Whoever drops into the ball pit is out, also on top of one who is there already.
+    set::Box("Ball Pit", Vec3(0, kPitFloorY + 2.5f, 0), Vec3(tubX * 2 + 2, 5, kGapHalf * 2 + 2),
+             true)
+        .gameObject()
+        .AddComponent<Game::PlatformKill>();
 }
 
 // Over the gap: a trigger on each side that a falling contestant drops through. The opponents'

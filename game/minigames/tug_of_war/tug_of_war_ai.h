@@ -19,6 +19,8 @@ public:
     bool fell() const { return m_fell; }
 
     void OnTriggerEnter(engine::Collider& other) override;
+    // The dead fall on to the bottom of the pit rather than stopping in mid-air.
+    void Update() override;
 
 private:
     bool m_fell = false;  // dropped into the opponents' gap and counted

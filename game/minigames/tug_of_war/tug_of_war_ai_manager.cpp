@@ -32,6 +32,7 @@ void TugOfWar_AI_Manager::SetUp(AI& ai, int i) {
     Character& character = ai.character();
     character.Revive(StandPoint(i), facing);
     character.SetEnabled(false);
+    character.DisableDieByFalling();  // the whole drop to the pit, where the floor kills
     if (engine::CharacterMotor* motor = character.motor()) {
         motor->rigidbody().SetKinematic(false);
         motor->rigidbody().SetUseGravity(true);

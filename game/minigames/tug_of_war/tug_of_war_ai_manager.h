@@ -1,7 +1,9 @@
 // TugOfWar_AI_Manager: puts the nineteen computer contestants on the rope: the first nine are the
 // player's team-mates, the rest the opponents. Each is carried by the rope, stands at its stand
 // point on its own feet with the motor off, and the contestants of index 8 and of odd index are
-// mirrored: they stand on the other side of the rope. No numbers are drawn.
+// mirrored: they stand on the other side of the rope. No numbers are drawn. A fall no longer
+// kills on the way down: the dead stop where they die, and would hang in the gap for the next
+// one to land on; the scene's pit floor kills instead.
 #pragma once
 
 #include <vector>

@@ -12,6 +12,7 @@ void TugOfWar_Player::Start() {
     if (!_char) _char = gameObject().GetComponent<Character>();
     if (!_char) return;
     _char->SetEnabled(false);
+    _char->DisableDieByFalling();  // the whole drop to the pit, where the floor kills
     if (engine::CharacterMotor* motor = _char->motor()) {
         motor->rigidbody().SetKinematic(false);
         motor->rigidbody().SetUseGravity(true);
@@ -22,6 +23,12 @@ void TugOfWar_Player::OnTriggerEnter(engine::Collider& other) {
     if (!other.isTrigger() || !_char || _char->isDead()) return;
     if (CharacterAnimator* animator = _char->animator()) animator->SetJumping(true);
     if (transform().parent()) transform().SetParent(nullptr, true);
+}
+
+void TugOfWar_Player::Update() {
+    if (!_char || !_char->isDead()) return;
+    if (engine::CharacterMotor* motor = _char->motor(); motor && motor->rigidbody().isKinematic())
+        motor->rigidbody().SetKinematic(false);
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 // TugOfWar_Player: the player's contestant on the rope. It stands on its own feet with the motor
 // off, carried by the rope like the others; dropping into a gap takes it off the rope, and the
-// fall plays.
+// fall plays. As for the others, the pit floor kills, not the fall itself.
 #pragma once
 
 #include "engine/physics/contacts.h"
@@ -16,6 +16,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    // The dead fall on to the bottom of the pit rather than stopping in mid-air.
+    void Update() override;
 };
 
 }  // namespace Game
