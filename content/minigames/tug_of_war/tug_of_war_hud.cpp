@@ -55,7 +55,7 @@ void BuildMeter(RectTransform& panel, Game::TugOfWar_GUI& gui) {
     const float high = (TugOfWar_Gameplay::kBandHigh - 0.5f) * kBarWidth;
     kit::Flat(kit::Place(kit::Node(panel, "Band"), {0.5f, 1}, {0.5f, 1}, {(low + high) * 0.5f, -92},
                          {high - low, kBarHeight}),
-              pal::Of(pal::kCream, 0.22f));
+              pal::Of(pal::kLime, 0.35f));
     for (float x : {low, high})
         kit::Rounded(kit::Place(kit::Node(panel, "Band Post"), {0.5f, 1}, {0.5f, 1}, {x, -80},
                                 {10, kBarHeight + 24}),
@@ -129,8 +129,9 @@ void BuildHud(GameObject& root) {
         &kit::Label(kit::Place(kit::Node(root, "Level"), {0, 1}, {0, 1}, {40, -40}, {320, 80}), "",
                     48, pal::Of(pal::kCream), true, TextAlign::Left);
 
+    // Lower left, where the stick would be: the player stands in the middle, above the gap.
     RectTransform& meter =
-        kit::Place(kit::Node(root, "Meter"), {0.5f, 0}, {0.5f, 0}, {0, 30}, {800, 260});
+        kit::Place(kit::Node(root, "Meter"), {0, 0}, {0, 0}, {40, 30}, {800, 260});
     PanelBack(meter, {800, 260}, 36);
     BuildMeter(meter, gui);
     BuildStrip(meter, gui);

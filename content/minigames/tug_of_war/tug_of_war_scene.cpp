@@ -12,13 +12,16 @@
 #include "content/minigames/tug_of_war/tug_of_war_set.h"
 #include "content/minigames/tug_of_war/tug_of_war_sounds.h"
 #include "content/palette.h"
+#include "engine/camera/free_look_camera.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "framework/audio/audio_config.h"
+#include "game/characters/camera_manager.h"
 #include "game/characters/character.h"
 #include "game/characters/platform_kill.h"
+#include "game/characters/player.h"
 #include "game/minigames/tug_of_war/tug_of_war_ai_manager.h"
 #include "game/minigames/tug_of_war/tug_of_war_gameplay.h"
 #include "game/minigames/tug_of_war/tug_of_war_master.h"
@@ -36,6 +39,7 @@ namespace pal = palette;
 
 constexpr float kTile = 1;  // metres of a felt tile on the platforms
 constexpr float kPitFloorY = -kPitDepth;
+constexpr float kCameraRing = 0.85f;  // the follow camera's ring: 0.5 the middle one, 1 the top
 constexpr float kStandsX = kPlatformWidth * 0.5f + 9;  // metres from the middle to the stands
 
 // What stands still is merged: the props that cast shadows, and the scenery that need not.
@@ -147,13 +151,13 @@ void BuildGapTriggers() {
 void BuildRope(Transform& root) {
     MeshData rope;
     const float half = StandDistance(kTeam - 1) + 1.2f;
-    const float piece = 0.5f;
+    const float piece = 0.8f;
     int n = 0;
     for (float z = -half; z < half; z += piece)
         rope.Append(
             kit::Cylinder(
-                0.055f, piece,
-                n++ % 2 ? pal::Tint(pal::kTangerine, 0.35f) : pal::Tint(pal::kSunflower, 0.2f), 8),
+                0.06f, piece,
+                n++ % 2 ? pal::Tint(pal::kTangerine, 0.35f) : pal::Tint(pal::kSunflower, 0.2f), 6),
             Pose(Vec3(0, kRopeHeight, z + piece * 0.5f), Vec3(90, 0, 0)));
     for (float end : {-half, half})
         rope.Append(kit::Sphere(0.12f, pal::Tint(pal::kTangerine, 0.2f), 8, 4),
@@ -174,11 +178,11 @@ void BuildGantry(SetMeshes& set) {
     const float x = kPlatformWidth * 0.5f + 1.6f;
     const float height = 9;
     for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 9; ++i)
-            g.Append(kit::BevelledBox(Vec3(1.1f, 1, 1.1f), 0.12f,
+        for (int i = 0; i < 5; ++i)
+            g.Append(kit::BevelledBox(Vec3(1.1f, 1.76f, 1.1f), 0.12f,
                                       i % 2 ? pal::Of(pal::kCream) : pal::Of(pal::kGrape), 1),
-                     Pose(Vec3(side * x, static_cast<float>(i) + 0.5f - 0.02f * i, 0)));
-        g.Append(kit::Sphere(0.8f, pal::Of(pal::kSunflower), 12, 8),
+                     Pose(Vec3(side * x, static_cast<float>(i) * 1.8f + 0.88f, 0)));
+        g.Append(kit::Sphere(0.8f, pal::Of(pal::kSunflower), 10, 6),
                  Pose(Vec3(side * x, height + 0.9f, 0)));
         // A column down to the pit, so that the towers stand on something.
         g.Append(kit::Cylinder(0.4f, kPitDepth, pal::Tint(pal::kGrape, -0.2f), 10),
@@ -262,11 +266,14 @@ void BuildStands(SetMeshes& set) {
             stands.Append(kit::BevelledBox(Vec3(1.7f, h, 50), 0.15f, c, 1),
                           Pose(Vec3(x, h * 0.5f - 1, 0)));
         }
-        // The scaffold under them: legs down to the pit floor.
-        for (float z = -24; z <= 24; z += 6)
-            for (int tier = 0; tier < 3; ++tier)
-                stands.Append(kit::Cylinder(0.18f, kPitDepth, pal::Tint(pal::kInk, 0.3f), 6),
-                              Pose(Vec3(sx * (kStandsX + tier * 1.6f), -1 - kPitDepth * 0.5f, z)));
+        // The block they stand on, down to the pit floor, in bands like the platforms'.
+        const uint32_t bands[] = {pal::kCream, pal::kGrape, pal::kSky, pal::kGrape, pal::kCream};
+        for (int i = 0; i < 5; ++i) {
+            const float h = (kPitDepth - 1) / 5;
+            stands.Append(
+                kit::BevelledBox(Vec3(5.2f, h, 50), 0, pal::Tint(bands[i], -0.05f * i)),
+                Pose(Vec3(sx * (kStandsX + 1.6f), -1 - h * (static_cast<float>(i) + 0.5f), 0)));
+        }
     }
     set.scenery.Append(stands);
 
@@ -281,8 +288,8 @@ void BuildStands(SetMeshes& set) {
     int n = 0;
     for (float sx : {-1.0f, 1.0f})
         for (int tier = 0; tier < 3; ++tier)
-            for (float z = -23; z <= 23; z += 2.4f) {
-                if (random.Chance(0.3f)) continue;
+            for (float z = -23; z <= 23; z += 2.8f) {
+                if (random.Chance(0.35f)) continue;
                 const float y = 0.7f + tier * 0.8f - 1 + 0.5f;
                 ObjectBuilder fan = Build("Fan").At(
                     Vec3(sx * (kStandsX + tier * 1.6f), y, z + random.Range(-0.3f, 0.3f)));
@@ -301,9 +308,9 @@ void BuildBackdrop(SetMeshes& set) {
     for (int k = 0; k < 24; ++k) {
         const Mat4 at = Pose(Vec3(0, kPitFloorY, 0), Vec3(0, k * 15.0f, 0)) * Pose(Vec3(0, 0, 75));
         const float height = 44 + 6 * std::cos(static_cast<float>(k) * 1.3f);
-        wall.Append(kit::BevelledBox(Vec3(20.5f, height, 1), 0.4f, pal::Of(colours[k % 2]), 1),
+        wall.Append(kit::BevelledBox(Vec3(20.5f, height, 1), 0, pal::Of(colours[k % 2])),
                     at * Pose(Vec3(0, height * 0.5f, 0)));
-        wall.Append(kit::BevelledBox(Vec3(20.5f, 1, 1.2f), 0.3f, pal::Of(pal::kSunflower), 1),
+        wall.Append(kit::BevelledBox(Vec3(20.5f, 1, 1.2f), 0, pal::Of(pal::kSunflower)),
                     at * Pose(Vec3(0, height + 0.3f, 0)));
     }
     set.scenery.Append(wall);
@@ -407,6 +414,10 @@ void BuildTugOfWarScene(Scene&) {
     const Arena arena = BuildArena(setup, master);
     if (!arena.character) return;
     arena.character->transform().SetParent(&rope.transform(), true);
+    // From high behind the player, to see down into the gap and along the rope.
+    if (arena.player && arena.player->cameraManager())
+        if (FreeLookCamera* orbit = arena.player->cameraManager()->_cineFreeLook.Get())
+            orbit->_yAxis._value = kCameraRing;
     arena.character->gameObject().AddComponent<Game::TugOfWar_Player>()._char = arena.character;
 }
 

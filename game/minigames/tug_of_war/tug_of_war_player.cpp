@@ -1,10 +1,13 @@
 #include "game/minigames/tug_of_war/tug_of_war_player.h"
 
+#include "engine/camera/free_look_camera.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/characters/camera_manager.h"
 #include "game/characters/character.h"
 #include "game/characters/character_animator.h"
+#include "game/characters/player.h"
 
 namespace Game {
 
@@ -23,6 +26,10 @@ void TugOfWar_Player::OnTriggerEnter(engine::Collider& other) {
     if (!other.isTrigger() || !_char || _char->isDead()) return;
     if (CharacterAnimator* animator = _char->animator()) animator->SetJumping(true);
     if (transform().parent()) transform().SetParent(nullptr, true);
+    // The follow camera stays at the edge and watches the drop.
+    if (Player* player = Player::Instance())
+        if (CameraManager* cameras = player->cameraManager(); cameras && cameras->_cineFreeLook)
+            cameras->_cineFreeLook->_follow = {};
 }
 
 void TugOfWar_Player::Update() {

@@ -1,6 +1,7 @@
 // TugOfWar_Player: the player's contestant on the rope. It stands on its own feet with the motor
 // off, carried by the rope like the others; dropping into a gap takes it off the rope, and the
-// fall plays. As for the others, the pit floor kills, not the fall itself.
+// fall plays, watched by the follow camera from the edge. As for the others, the pit floor kills,
+// not the fall itself.
 #pragma once
 
 #include "engine/physics/contacts.h"
