@@ -105,11 +105,11 @@ void BuildHud(GameObject& root) {
                                       pal::Of(pal::kSunflower));
 
     RectTransform& how =
-        kit::Place(kit::Node(root, "How To"), {0.5f, 1}, {0.5f, 1}, {0, -140}, {1180, 76});
+        kit::Place(kit::Node(root, "How To"), {0, 1}, {0, 1}, {40, -130}, {600, 124});
     kit::Rounded(how, pal::Of(pal::kInk, 0.7f), 30);
-    kit::Label(kit::Fill(kit::Node(how.gameObject(), "Text")),
-               "Tap, pause, tap: keep the bar in the green zone to pull!", 40,
-               pal::Of(pal::kCream));
+    kit::Label(kit::Fill(kit::Node(how.gameObject(), "Text"), {24, 8, 24, 8}),
+               "Tap, pause, tap: keep the bar in the green zone to pull!", 38, pal::Of(pal::kCream))
+        ._wrap = true;
 
     RectTransform& clock =
         kit::Place(kit::Node(root, "Clock"), {1, 1}, {1, 1}, {-40, -30}, {220, 110});

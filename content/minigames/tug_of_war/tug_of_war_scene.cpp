@@ -39,7 +39,8 @@ namespace pal = palette;
 
 constexpr float kTile = 1;  // metres of a felt tile on the platforms
 constexpr float kPitFloorY = -kPitDepth;
-constexpr float kCameraRing = 0.85f;  // the follow camera's ring: 0.5 the middle one, 1 the top
+constexpr float kCameraRing = 0.85f;     // the follow camera's ring: 0.5 the middle one, 1 the top
+constexpr Vec3 kCameraLook{0, 1.6f, 5};  // metres from the player to where the camera looks
 constexpr float kStandsX = kPlatformWidth * 0.5f + 9;  // metres from the middle to the stands
 
 // What stands still is merged: the props that cast shadows, and the scenery that need not.
@@ -416,8 +417,10 @@ void BuildTugOfWarScene(Scene&) {
     arena.character->transform().SetParent(&rope.transform(), true);
     // From high behind the player, to see down into the gap and along the rope.
     if (arena.player && arena.player->cameraManager())
-        if (FreeLookCamera* orbit = arena.player->cameraManager()->_cineFreeLook.Get())
+        if (FreeLookCamera* orbit = arena.player->cameraManager()->_cineFreeLook.Get()) {
             orbit->_yAxis._value = kCameraRing;
+            orbit->_lookAtOffset = kCameraLook;
+        }
     arena.character->gameObject().AddComponent<Game::TugOfWar_Player>()._char = arena.character;
 }
 
