@@ -7,6 +7,7 @@
 #include "tests/play/dalgona_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
+#include "tests/play/sdk_test_scene.h"
 #include "tests/play/tug_of_war_bots.h"
 
 namespace play {
@@ -18,6 +19,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kTugOfWarScene, MakeTugOfWarBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
+        {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
 }
