@@ -85,7 +85,7 @@ void BuildStrip(RectTransform& panel, Game::TugOfWar_GUI& gui) {
 // A big round button in the lower right that pulls like a tap anywhere, and answers to Space.
 void BuildPullButton(RectTransform& hud, Game::TugOfWar_GUI& gui) {
     RectTransform& r =
-        kit::Place(kit::Node(hud, "Pull"), {1, 0}, {0.5f, 0.5f}, {-190, 210}, {230, 230});
+        kit::Place(kit::Node(hud, "Pull"), {1, 0}, {0.5f, 0.5f}, {-190, 250}, {230, 230});
     engine::Button& button = *kit::RoundButton(r, pal::kTangerine, kIconPull).button;
     button._key = "Space";
     kit::Label(kit::Place(kit::Node(r, "Word"), {0.5f, 0}, {0.5f, 1}, {0, -6}, {300, 56}), "PULL",
