@@ -16,6 +16,7 @@
 #include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
+#include "content/shell/shop_templates.h"
 #include "content/shell/skin_catalogue.h"
 #include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
@@ -49,6 +50,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterPlayerTemplate(engine.assets());
     RegisterShellViews(engine.assets());
     RegisterHomeTemplates(engine.assets());
+    RegisterShopTemplates(engine.assets());
     RegisterSettings(engine.assets());
     RegisterSkinCatalogue(engine);
     RegisterScreenSounds(engine.assets());
