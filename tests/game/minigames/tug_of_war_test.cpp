@@ -151,6 +151,18 @@ TEST_F(TugOfWarRound, TapsFillTheMeterAndPausesDrainItAtAQuarterASecond) {
     EXPECT_NEAR(gameplay->fill(), 0.35f, 0.01f);
 }
 
+TEST_F(TugOfWarRound, TheSpaceKeyPullsAsATapDoes) {
+    ToThePull();
+    for (int i = 0; i < 6; ++i) {  // a press and a release in one frame, as a quick key is
+        engine::Input::Current().PushKey(engine::Key::Space, true);
+        engine::Input::Current().PushKey(engine::Key::Space, false);
+        eng().Frame();
+        EXPECT_TRUE(gameplay->isClicking) << i;
+        Run(0.3);
+    }
+    EXPECT_GT(gameplay->fill(), 0.6f);
+}
+
 TEST_F(TugOfWarRound, InsideTheBandTheRopeComesOverOutsideItSlidesBack) {
     for (float fill : {0.35f, 0.5f, 0.65f}) EXPECT_TRUE(TugOfWar_Gameplay::InBand(fill)) << fill;
     for (float fill : {0.0f, 0.349f, 0.651f, 1.0f})
