@@ -6,6 +6,9 @@
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
+#include "content/minigames/light_off/light_off_scene.h"
+#include "content/minigames/melee/melee_weapons.h"
+#include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/minigames/tug_of_war/tug_of_war_scene.h"
 #include "content/props/props.h"
@@ -38,6 +41,10 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterRedLightGreenLight(engine.assets());
     engine.scenes().Register(kDalgonaScene, BuildDalgonaScene);
     RegisterDalgona(engine.assets());
+    engine.scenes().Register(kLightOffScene, BuildLightOffScene);
+    RegisterLightOff(engine.assets());
+    engine.scenes().Register(kMarbleShootingScene, BuildMarbleShootingScene);
+    RegisterMarbleShooting(engine.assets());
     engine.scenes().Register(kTugOfWarScene, BuildTugOfWarScene);
     RegisterTugOfWar(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
@@ -45,6 +52,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterSkinModels(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    melee::RegisterMeleeWeapons(engine.assets());
     sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "content/minigames/dalgona/dalgona_picture.h"
+#include "content/minigames/light_off/light_off_picture.h"
+#include "content/minigames/marble_shooting/marble_shooting_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/minigames/tug_of_war/tug_of_war_picture.h"
 #include "content/shell/ad_break.h"
@@ -74,6 +76,10 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
             if (e.game == "RedLightGreenLight")
                 record->_thumbnail = RedLightGreenLightPicture(engine::Engine::Current());
             if (e.game == "Dalgona") record->_thumbnail = DalgonaPicture(engine::Engine::Current());
+            if (e.game == "LightOff")
+                record->_thumbnail = LightOffPicture(engine::Engine::Current());
+            if (e.game == "MarbleShooting")
+                record->_thumbnail = MarbleShootingPicture(engine::Engine::Current());
             if (e.game == "TugOfWar")
                 record->_thumbnail = TugOfWarPicture(engine::Engine::Current());
             return record;
