@@ -11,6 +11,7 @@
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
+#include "content/minigames/tug_of_war/tug_of_war_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -47,6 +48,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterMarbleShooting(engine.assets());
     engine.scenes().Register(kGlassBridgeScene, BuildGlassBridgeScene);
     RegisterGlassBridge(engine.assets());
+    engine.scenes().Register(kTugOfWarScene, BuildTugOfWarScene);
+    RegisterTugOfWar(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());

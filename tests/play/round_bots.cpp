@@ -4,6 +4,7 @@
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/minigames/tug_of_war/tug_of_war_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
 #include "tests/play/dalgona_bots.h"
@@ -13,6 +14,7 @@
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
 #include "tests/play/sdk_test_scene.h"
+#include "tests/play/tug_of_war_bots.h"
 
 namespace play {
 
@@ -22,6 +24,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kDalgonaScene, MakeDalgonaBot},
         {content::kLightOffScene, MakeLightOffBot},
         {content::kMarbleShootingScene, MakeMarbleShootingBot},
+        {content::kTugOfWarScene, MakeTugOfWarBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
         {content::kGlassBridgeScene, MakeGlassBridgeBot},
