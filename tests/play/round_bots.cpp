@@ -25,9 +25,9 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kLightOffScene, MakeLightOffBot},
         {content::kMarbleShootingScene, MakeMarbleShootingBot},
         {content::kTugOfWarScene, MakeTugOfWarBot},
+        {content::kGlassBridgeScene, MakeGlassBridgeBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
-        {content::kGlassBridgeScene, MakeGlassBridgeBot},
         {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
