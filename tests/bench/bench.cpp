@@ -20,6 +20,7 @@
 #include "engine/animation/rig.h"
 #include "engine/async/scheduler.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/builder.h"
 #include "engine/tween/tween_manager.h"
@@ -56,9 +57,11 @@ Figures Measure(engine::Engine& eng, int frames) {
     return {sum / frames, ms[std::min(ms.size() - 1, static_cast<size_t>(0.99 * frames))]};
 }
 
-// The start-booster offer stops the game clock until it is answered: the bench says no thanks as
-// soon as it may, as a player would.
+// The start-booster offer stops the game clock until it is answered: the bench says no thanks
+// soon after it may, as a player would. It looks a few times a second only, so that its search of
+// the scene stays out of the figures.
 void DeclineOffers(engine::Engine& eng) {
+    if (engine::Time::frameCount() % 15 != 0) return;
     for (Game::BoosterView* offer : eng.world().FindObjectsOfType<Game::BoosterView>())
         if (!offer->answered() && offer->nothanks &&
             offer->nothanks->gameObject().activeInHierarchy())
