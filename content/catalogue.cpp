@@ -6,6 +6,7 @@
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
+#include "content/minigames/kraken/kraken_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
@@ -36,6 +37,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterRedLightGreenLight(engine.assets());
     engine.scenes().Register(kDalgonaScene, BuildDalgonaScene);
     RegisterDalgona(engine.assets());
+    engine.scenes().Register(kKrakenScene, BuildKrakenScene);
+    RegisterKraken(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());

@@ -1,0 +1,29 @@
+#include "game/minigames/kraken/kraken_ai_manager.h"
+
+#include "engine/core/random.h"
+#include "game/characters/ai.h"
+#include "game/characters/ai_follow_waypoint.h"
+#include "game/characters/ai_waypoint.h"
+#include "game/characters/character.h"
+#include "game/minigames/kraken/kraken_gameplay.h"
+
+namespace Game {
+
+void Kraken_AI_Manager::Start() {
+    if (!_gameplay) _gameplay = gameObject().GetComponent<Kraken_Gameplay>();
+    ids = GenerateUniqueNumbers(_count);
+    if (_gameplay) _gameplay->count = _count;
+    SpawnAI();
+}
+
+engine::Vec3 Kraken_AI_Manager::SpawnPoint(int) {
+    const engine::Vec3 p = engine::Random::Shared().InsideUnitSphere();
+    return {p.x * _randomPositionRadius, 1, p.z * _randomPositionRadius};
+}
+
+void Kraken_AI_Manager::SetUp(AI& ai, int) {
+    ai.gameObject().AddComponent<AIFollowWaypoint>();
+    if (_gameplay) _gameplay->Watch(ai.character());
+}
+
+}  // namespace Game
