@@ -42,7 +42,7 @@ MeshData KrakenHead() {
     // The mantle: a tall rounded dome on a neck that disappears into the water.
     const Vec2 mantle[] = {{0, -2},    {7.2f, -2}, {8.2f, 2},     {9.4f, 7}, {9.6f, 11},
                            {8.8f, 15}, {7, 18.2f}, {4.2f, 20.3f}, {0, 21}};
-    MeshData dome = kit::Lathe(mantle, felt, 24);
+    MeshData dome = kit::Lathe(mantle, felt, 20);
     for (size_t i = 0; i < dome.positions.size(); ++i)
         if (dome.positions[i].y > 12 && static_cast<int>(std::floor(dome.positions[i].y)) % 4 == 0)
             dome.colors[i] = pal::Tint(pal::kGrape, 0.2f);
@@ -56,9 +56,9 @@ MeshData KrakenHead() {
     // The eyes: big cream whites, ink pupils with a glint, and brows set in a frown of resolve.
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 eye(side * 3.6f, 9.5f, -8.4f);
-        head.Append(kit::Sphere(2.6f, pal::Of(pal::kCream), 16, 10),
+        head.Append(kit::Sphere(2.6f, pal::Of(pal::kCream), 12, 8),
                     Pose(eye, Vec3(0), Vec3(1, 1.15f, 0.6f)));
-        head.Append(kit::Sphere(1.25f, pal::Of(pal::kInk), 12, 8),
+        head.Append(kit::Sphere(1.25f, pal::Of(pal::kInk), 10, 6),
                     Pose(eye + Vec3(-side * 0.35f, -0.3f, -1.3f), Vec3(0), Vec3(1, 1.1f, 0.5f)));
         head.Append(kit::Sphere(0.4f, pal::Of(pal::kCream), 8, 4),
                     Pose(eye + Vec3(-side * 0.75f + 0.3f, 0.35f, -1.85f)));
@@ -80,7 +80,7 @@ MeshData KrakenHead() {
 
 MeshData KrakenArm(float height) {
     MeshData arm;
-    constexpr int kSegments = 16;
+    constexpr int kSegments = 12;
     const Color felt = pal::Of(pal::kGrape);
     for (int i = 0; i < kSegments; ++i) {
         const float t = static_cast<float>(i) / (kSegments - 1);
@@ -91,10 +91,10 @@ MeshData KrakenArm(float height) {
         const Vec3 at(0, height * std::min(t, 0.55f) / 0.55f * 0.82f + reach * std::sin(angle),
                       -t * 1.5f + reach * (1 - std::cos(angle)));
         const float r = 1.45f * (1 - t * 0.72f);
-        arm.Append(kit::Sphere(r, i % 3 == 0 ? pal::Tint(pal::kGrape, 0.12f) : felt, 10, 6),
+        arm.Append(kit::Sphere(r, i % 3 == 0 ? pal::Tint(pal::kGrape, 0.12f) : felt, 8, 5),
                    Pose(at));
         if (i % 2 == 0 && t < 0.8f)
-            arm.Append(kit::Sphere(r * 0.38f, pal::Of(pal::kCream), 8, 4),
+            arm.Append(kit::Sphere(r * 0.38f, pal::Of(pal::kCream), 6, 3),
                        Pose(at + Vec3(0, 0, r * 0.85f), Vec3(0), Vec3(1, 1, 0.45f)));
     }
     return arm;

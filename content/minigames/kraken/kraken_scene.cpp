@@ -161,14 +161,14 @@ void BuildSea(SetMeshes& set) {
                Pose(Vec3(0, kSeaLevel - 0.1f, 0)));
     for (int band = 0; band < 12; ++band) {
         const float r = kDrumRadius + 3 + static_cast<float>(band) * 6;
-        sea.Append(kit::Torus(r, 0.5f, pal::Tint(pal::kCobalt, band % 2 ? 0.25f : 0.05f), 48, 4),
+        sea.Append(kit::Torus(r, 0.5f, pal::Tint(pal::kCobalt, band % 2 ? 0.25f : 0.05f), 32, 3),
                    Pose(Vec3(0, kSeaLevel, 0), Vec3(0), Vec3(1, 0.15f, 1)));
     }
     Random random(31);
     for (int i = 0; i < 28; ++i) {
         const Vec3 at = OnCircle(kDrumRadius - 1.4f + random.Range(0.0f, 1.5f),
                                  static_cast<float>(i) * 360.0f / 28, kSeaLevel + 0.1f);
-        sea.Append(kit::Sphere(random.Range(0.8f, 1.4f), pal::Of(pal::kCream), 8, 4),
+        sea.Append(kit::Sphere(random.Range(0.8f, 1.4f), pal::Of(pal::kCream), 6, 3),
                    Pose(at, Vec3(0), Vec3(1, 0.35f, 1)));
     }
     set.scenery.Append(sea);
@@ -234,8 +234,8 @@ void BuildLamps(SetMeshes& set) {
         const float top = 9;
         lamps.Append(kit::Cylinder(0.45f, top - kSeaLevel, pal::Of(pal::kInk), 10),
                      Pose(foot + Vec3(0, (top - kSeaLevel) * 0.5f, 0)));
-        for (float y = kSeaLevel + 3; y < top; y += 3)
-            lamps.Append(kit::Torus(0.55f, 0.12f, pal::Of(pal::kSunflower), 12, 4),
+        for (float y = kSeaLevel + 4; y < top; y += 5)
+            lamps.Append(kit::Torus(0.55f, 0.12f, pal::Of(pal::kSunflower), 10, 3),
                          Pose(Vec3(foot.x, y, foot.z)));
         const Vec3 head(foot.x, top + 0.6f, foot.z);
         const Mat4 aim = Pose(head, Vec3(35, a + 180, 0));
@@ -296,11 +296,11 @@ void BuildStands(SetMeshes& set) {
                     const Color shirt = pal::Of(shirts[random.NextBelow(std::size(shirts))]);
                     const Mat4 fan = base * Pose(Vec3(x + random.Range(-0.2f, 0.2f), 1.2f + h,
                                                       -2.2f + static_cast<float>(tier) * 1.9f));
-                    stands.Append(kit::Cylinder(0.32f, 0.8f, shirt, 6),
+                    stands.Append(kit::Cylinder(0.32f, 0.8f, shirt, 5),
                                   fan * Pose(Vec3(0, 0.4f, 0)));
-                    stands.Append(kit::Sphere(0.3f, pal::Tint(pal::kCream, -0.05f), 6, 3),
+                    stands.Append(kit::Sphere(0.3f, pal::Tint(pal::kCream, -0.05f), 5, 3),
                                   fan * Pose(Vec3(0, 1.05f, 0)));
-                    if (random.Chance(0.4f))
+                    if (random.Chance(0.15f))
                         stands.Append(kit::Capsule(0.09f, 0.7f, shirt, 4, 1),
                                       fan * Pose(Vec3(0.35f, 1.2f, 0), Vec3(0, 0, -25)));
                 }
