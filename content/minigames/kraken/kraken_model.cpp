@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "content/minigames/set_kit.h"
 #include "content/palette.h"
@@ -79,23 +80,53 @@ MeshData KrakenHead() {
 }
 
 MeshData KrakenArm(float height) {
-    MeshData arm;
-    constexpr int kSegments = 12;
-    const Color felt = pal::Of(pal::kGrape);
-    for (int i = 0; i < kSegments; ++i) {
-        const float t = static_cast<float>(i) / (kSegments - 1);
-        // Up and a little outward, then over toward +z in a curl at the tip.
+    // The arm's spine: up and a little back, then over toward +z in a curl at the tip.
+    constexpr int kRings = 22;
+    constexpr int kSides = 10;
+    std::vector<Vec3> spine;
+    std::vector<float> radius;
+    for (int i = 0; i < kRings; ++i) {
+        const float t = static_cast<float>(i) / (kRings - 1);
         const float curl = std::max(0.0f, t - 0.55f) / 0.45f;  // 0 until the curl, then to 1
         const float angle = curl * 1.9f * std::numbers::pi_v<float>;
-        const float reach = 2.4f;
-        const Vec3 at(0, height * std::min(t, 0.55f) / 0.55f * 0.82f + reach * std::sin(angle),
-                      -t * 1.5f + reach * (1 - std::cos(angle)));
-        const float r = 1.45f * (1 - t * 0.72f);
-        arm.Append(kit::Sphere(r, i % 3 == 0 ? pal::Tint(pal::kGrape, 0.12f) : felt, 8, 5),
-                   Pose(at));
-        if (i % 2 == 0 && t < 0.8f)
-            arm.Append(kit::Sphere(r * 0.38f, pal::Of(pal::kCream), 6, 3),
-                       Pose(at + Vec3(0, 0, r * 0.85f), Vec3(0), Vec3(1, 1, 0.45f)));
+        const float reach = 2.6f * (1 - curl * 0.35f);
+        spine.emplace_back(0, height * std::min(t, 0.55f) / 0.55f * 0.82f + reach * std::sin(angle),
+                           -t * 1.5f + reach * (1 - std::cos(angle)));
+        radius.push_back(1.5f * (1 - t * 0.78f));
+    }
+    MeshData arm;
+    const Color felt = pal::Of(pal::kGrape);
+    const Color belly = pal::Tint(pal::kGrape, 0.45f);
+    for (int i = 0; i < kRings; ++i) {
+        const Vec3 along = glm::normalize(spine[static_cast<size_t>(std::min(i + 1, kRings - 1))] -
+                                          spine[static_cast<size_t>(std::max(i - 1, 0))]);
+        const Vec3 side{1, 0, 0};  // the arm curls in its own yz plane
+        const Vec3 up = glm::normalize(glm::cross(along, side));
+        for (int k = 0; k < kSides; ++k) {
+            const float a = static_cast<float>(k) * 2 * std::numbers::pi_v<float> / kSides;
+            const Vec3 n = side * std::cos(a) + up * std::sin(a);
+            arm.positions.push_back(spine[static_cast<size_t>(i)] +
+                                    n * radius[static_cast<size_t>(i)]);
+            arm.normals.push_back(n);
+            // The inner side of the curl, toward +z at the base, is the paler belly.
+            arm.colors.push_back(glm::dot(n, -up) > 0.5f ? belly : felt);
+        }
+    }
+    for (int i = 0; i + 1 < kRings; ++i)
+        for (int k = 0; k < kSides; ++k) {
+            const auto a = static_cast<uint32_t>(i * kSides + k);
+            const auto b = static_cast<uint32_t>(i * kSides + (k + 1) % kSides);
+            kit::AddTriangle(arm, a, b, b + kSides);
+            kit::AddTriangle(arm, a, b + kSides, a + kSides);
+        }
+    arm.Append(kit::Sphere(radius.back(), felt, 8, 5), Pose(spine.back()));
+    // Cream suckers in a row down the belly.
+    for (int i = 1; i < kRings * 3 / 4; i += 2) {
+        const size_t j = static_cast<size_t>(i);
+        const Vec3 along = glm::normalize(spine[j + 1] - spine[j - 1]);
+        const Vec3 inner = glm::normalize(glm::cross(Vec3(1, 0, 0), along));
+        arm.Append(kit::Sphere(radius[j] * 0.34f, pal::Of(pal::kCream), 6, 3),
+                   Pose(spine[j] + inner * radius[j] * 0.92f, Vec3(0), Vec3(1, 1, 1)));
     }
     return arm;
 }
