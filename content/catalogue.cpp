@@ -7,6 +7,7 @@
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/kraken/kraken_scene.h"
+#include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
@@ -44,6 +45,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterSkinModels(engine.assets());
     RegisterGuardModels(engine.assets());
     RegisterEffects(engine.assets());
+    melee::RegisterMeleeWeapons(engine.assets());
     sounds::RegisterCharacterSounds(engine.assets());
     props::RegisterProps(engine.assets());
     RegisterPlayerTemplate(engine.assets());
