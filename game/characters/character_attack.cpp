@@ -1,6 +1,7 @@
 #include "game/characters/character_attack.h"
 
 #include "engine/scene/game_object.h"
+#include "game/characters/character.h"
 #include "game/characters/character_melee.h"
 
 namespace Game {
@@ -10,8 +11,10 @@ void CharacterAttack::OnAnimationEvent(const engine::AnimationEvent& event) {
 }
 
 void CharacterAttack::DealDamage() {
-    engine::Transform* parent = transform().parent();
-    engine::Transform* node = parent ? parent->parent() : nullptr;
+    // The character node is the nearest parent with the Character: the skin model sits right
+    // under it, or an armature sits between the two.
+    engine::Transform* node = transform().parent();
+    while (node && !node->gameObject().GetComponent<Character>()) node = node->parent();
     if (!node) return;
     engine::GameObject& character = node->gameObject();
     for (ICharacterMeleeHit* hit : character.GetComponents<ICharacterMeleeHit>()) hit->DealDamage();
