@@ -10,19 +10,25 @@
 #include "content/minigames/kraken/kraken_model.h"
 #include "content/minigames/kraken/kraken_set.h"
 #include "content/minigames/kraken/kraken_sounds.h"
+#include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/set_kit.h"
 #include "content/palette.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "framework/audio/audio_config.h"
 #include "game/characters/ai_waypoint.h"
 #include "game/characters/ai_waypoint_manager.h"
+#include "game/characters/camera_manager.h"
 #include "game/characters/character.h"
+#include "game/characters/player.h"
 #include "game/minigames/kraken/kraken_ai_manager.h"
 #include "game/minigames/kraken/kraken_gameplay.h"
 #include "game/minigames/kraken/kraken_master.h"
+#include "game/minigames/melee/kraken_player.h"
+#include "game/minigames/melee/light_off_weapon_spawn.h"
 #include "game/shell/config/config_asset.h"
 #include "game/shell/config/factory_audio.h"
 
@@ -360,6 +366,29 @@ void PlaceWaypoints() {
     waypoints._waypoints = {all.begin(), all.end()};
 }
 
+// The pick-up points, each showing a weapon drawn when play begins; hidden until then.
+std::vector<Ref<Game::LightOff_WeaponSpawn>> PlaceWeapons() {
+    std::vector<Ref<Game::LightOff_WeaponSpawn>> spawns;
+    for (const Vec3& p : WeaponPoints()) {
+        Game::LightOff_WeaponSpawn& spawn = melee::BuildWeaponSpawn(p, -1);
+        spawn.gameObject().SetActive(false);
+        spawns.emplace_back(&spawn);
+    }
+    return spawns;
+}
+
+// The player's fighter: its hand models, hit effect and flash, and an empty-handed cone.
+Game::Kraken_Player* EquipPlayer(const Arena& arena) {
+    if (!arena.character) return nullptr;
+    GameObject& node = arena.character->gameObject();
+    node.SetTag(Game::LightOff_WeaponSpawn::kFighterTag);
+    auto& fighter = node.AddComponent<Game::Kraken_Player>();
+    Game::CameraManager* cameras = arena.player ? arena.player->cameraManager() : nullptr;
+    melee::EquipPlayer(fighter,
+                       cameras && cameras->_camera ? &cameras->_camera->gameObject() : nullptr, 0);
+    return &fighter;
+}
+
 void RegisterSound(Assets& assets, const std::string& name,
                    std::shared_ptr<const AudioClip> (*make)(), DIderazodu::AudioType type) {
     assets.RegisterAsset<DIderazodu::AudioConfig>("Audio/Kraken/" + name, [make, type] {
@@ -389,6 +418,7 @@ void BuildKrakenScene(Scene&) {
     BuildStands(set);
     BuildBackdrop(set);
     PlaceWaypoints();
+    const auto weapons = PlaceWeapons();
     set::Show("Props", std::move(set.props));
     set::Show("Scenery", std::move(set.scenery))._castShadows = false;
 
@@ -399,12 +429,17 @@ void BuildKrakenScene(Scene&) {
     gameplay._win = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/Kraken/Fanfare");
     gameplay._lose = Game::FactoryAudio::sfxLoseMinigame();
     gameplay._bgm = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/Kraken/Music");
+    gameplay._weapons = weapons;
     auto& npcs = game.Add<Game::Kraken_AI_Manager>();
     npcs._prefab = Assets::Current().LoadTemplate(kNpcTemplate);
     npcs._count = kContestants;
     npcs._randomPositionRadius = kSpawnRadius;
     npcs._skins = ContestantLooks();
     npcs._gameplay = &gameplay;
+    npcs.timeTarget = kChaseTime;
+    npcs.timeWaitTarget = kStandTime;
+    npcs._handWeapons = melee::HandWeapons();
+    npcs._grip = melee::HandGrip();
 
     ArenaSetup setup;
     setup.hud = kKrakenHud;
@@ -415,7 +450,7 @@ void BuildKrakenScene(Scene&) {
     setup.look.sunAngles = Vec3(40, -30, 0);
     setup.look.fogStart = 70;
     setup.look.fogEnd = 220;
-    BuildArena(setup, master);
+    gameplay._player = EquipPlayer(BuildArena(setup, master));
 }
 
 }  // namespace content

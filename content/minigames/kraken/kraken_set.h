@@ -17,6 +17,8 @@ inline constexpr float kSeaLevel = -14;       // metres: far enough below for a 
 inline constexpr float kSpawnRadius = 10;     // metres: where the contestants start
 inline constexpr float kKrakenZ = 38;         // metres: the kraken's head, behind the stage
 inline constexpr int kContestants = 10;
+inline constexpr float kChaseTime = 2;  // seconds an armed NPC hunts the player, give or take 1
+inline constexpr float kStandTime = 2;  // seconds it then stands, give or take 1
 inline constexpr engine::Vec3 kPlayerStart{0, 0, -11};
 
 // The pick-up points: eight on an outer ring and five inside it, the middle one included, so

@@ -6,6 +6,8 @@
 #include "game/characters/ai_waypoint.h"
 #include "game/characters/character.h"
 #include "game/minigames/kraken/kraken_gameplay.h"
+#include "game/minigames/melee/kraken_ai.h"
+#include "game/minigames/melee/light_off_weapon_spawn.h"
 
 namespace Game {
 
@@ -23,6 +25,11 @@ engine::Vec3 Kraken_AI_Manager::SpawnPoint(int) {
 
 void Kraken_AI_Manager::SetUp(AI& ai, int) {
     ai.gameObject().AddComponent<AIFollowWaypoint>();
+    Character& character = ai.character();
+    character.gameObject().SetTag(LightOff_WeaponSpawn::kFighterTag);
+    auto& fighter = character.gameObject().AddComponent<Kraken_AI>();
+    if (_handWeapons) fighter.SetHandWeapons(_handWeapons, _grip);
+    fighter.Construct(0, aiHp, timeTarget, timeWaitTarget);
     if (_gameplay) _gameplay->Watch(ai.character());
 }
 

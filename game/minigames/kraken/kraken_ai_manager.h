@@ -3,6 +3,9 @@
 // points and the base lengths of its chase and stop steps. The gameplay counts them.
 #pragma once
 
+#include <string>
+
+#include "engine/scene/assets.h"
 #include "game/minigames/pattern/mini_game_ai_manager.h"
 
 namespace Game {
@@ -15,6 +18,9 @@ public:
     float timeTarget = 0;                    // seconds: base length of each chase step
     float timeWaitTarget = 0;                // seconds: base length of each stop step
     engine::Ref<Kraken_Gameplay> _gameplay;  // on the same object, found when unset
+    // The in-hand weapon models each NPC's skin is dressed with, and the grip they go to.
+    const engine::Template* _handWeapons = nullptr;
+    std::string _grip;
 
     Kraken_AI_Manager() { _count = 10; }
 

@@ -5,13 +5,41 @@
 #include "engine/async/scheduler.h"
 #include "framework/audio/audio_manager.h"
 #include "game/characters/player.h"
+#include "game/minigames/melee/kraken_player.h"
+#include "game/minigames/melee/light_off_weapon_spawn.h"
 #include "game/shell/audio/bgm_helper.h"
 #include "game/shell/data/data_main_game.h"
+#include "game/shell/events/shell_events.h"
 
 namespace Game {
 
+namespace {
+using KillBus = DIderazodu::StaticBus<Event_Kraken_Kill_AI>;
+using BoosterBus = DIderazodu::StaticBus<Event_Booster>;
+}  // namespace
+
 Kraken_Master& Kraken_Gameplay::master() {
     return static_cast<Kraken_Master&>(MiniGameGameplay::master());
+}
+
+void Kraken_Gameplay::OnCreate() {
+    MiniGameGameplayOf::OnCreate();
+    KillBus::Subscribe(KillBus::Listener::Bind<&Kraken_Gameplay::KillAI>(this));
+    BoosterBus::Subscribe(BoosterBus::Listener::Bind<&Kraken_Gameplay::BoostDamage>(this));
+}
+
+void Kraken_Gameplay::OnDestroy() {
+    KillBus::Unsubscribe(KillBus::Listener::Bind<&Kraken_Gameplay::KillAI>(this));
+    BoosterBus::Unsubscribe(BoosterBus::Listener::Bind<&Kraken_Gameplay::BoostDamage>(this));
+    MiniGameGameplayOf::OnDestroy();
+}
+
+void Kraken_Gameplay::KillAI(Event_Kraken_Kill_AI*) { Recount(); }
+
+void Kraken_Gameplay::BoostDamage(Event_Booster*) {
+    if (!_player) return;
+    _player->damageMulti = kBoosterDamage;
+    _player->dmg = static_cast<int>(static_cast<float>(_player->dmg) * kBoosterDamage);
 }
 
 void Kraken_Gameplay::Start() {
@@ -28,7 +56,15 @@ void Kraken_Gameplay::Watch(Character& npc) {
 void Kraken_Gameplay::StartActions() {
     Kraken_GUI* gui = master().gui();
     if (gui && gui->booster() && !boosted) gui->booster()->SetActive(true);
+    // The HUD's bar shows the player's hit points from now on.
+    if (gui && gui->health() && _player) {
+        _player->healthbar = gui->health();
+        gui->health()->InitHealthBar(_player->hp);
+        gui->health()->UpdateHealthBar(_player->curHp);
+    }
     DIderazodu::StaticBus<Event_Kraken_Start>::Post(static_cast<Event_Kraken_Start*>(nullptr));
+    for (const engine::Ref<LightOff_WeaponSpawn>& spawn : _weapons)
+        if (spawn) spawn->gameObject().SetActive(true);
 }
 
 void Kraken_Gameplay::Recount() {
