@@ -1,5 +1,6 @@
 // bench: measures the budgets of architecture's table and prints them as a table. Release build.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -99,6 +100,17 @@ void Row(const char* what, const std::string& figure, const char* budget) {
     std::printf("| %-74s | %12s | %-14s |\n", what, figure.c_str(), budget);
 }
 
+// What the process holds in memory now.
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
 std::string Ms(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.3f ms", v);
@@ -107,12 +119,17 @@ std::string Ms(double v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // `bench` measures everything; `bench loop animation roam scenes memory` only those parts.
+    const std::vector<std::string> parts(argv + 1, argv + argc);
+    auto wants = [&parts](const char* part) {
+        return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+    };
     std::printf("| %-74s | %12s | %-14s |\n", "figure", "measured", "budget");
     std::printf("|%s|%s|%s|\n", std::string(76, '-').c_str(), std::string(14, '-').c_str(),
                 std::string(16, '-').c_str());
 
-    {
+    if (wants("loop")) {
         engine::VirtualClock clock;
         engine::Engine eng(clock);
         engine::Random::SetSeed(1);
@@ -143,7 +160,7 @@ int main() {
         Row("frame: same, 99th percentile", Ms(f.p99), "< 1 ms");
     }
 
-    {
+    if (wants("animation")) {
         engine::VirtualClock clock;
         engine::Engine eng(clock);
         const auto graph = CrowdGraph();
@@ -176,7 +193,7 @@ int main() {
         Row("animation pass: same, 99th percentile", Ms(ms[ms.size() * 99 / 100]), "< 1 ms");
     }
 
-    {
+    if (wants("roam")) {
         // 50 NPCs roaming the walled arena, jumping its wall, pit and lava, in their skins.
         engine::VirtualClock clock;
         engine::Engine eng(clock);
@@ -214,7 +231,7 @@ int main() {
         app::GameSession probe(options);
         scenes = probe.engine().scenes().sceneCount();
     }
-    for (int index = 0; index < scenes; ++index) {
+    for (int index = 0; index < scenes && wants("scenes"); ++index) {
         std::string name;
         {
             app::LaunchOptions options;
@@ -278,6 +295,34 @@ int main() {
             Row(fmt::format("{}: draw calls and triangles, all passes", name).c_str(),
                 fmt::format("{} / {}", draws, triangles), "200 / 80,000");
         }
+    }
+    if (wants("memory")) {
+        // 100 loads, every scene in turn with a game second in each, drawn offscreen: what stays
+        // resident should not grow once each scene has been seen and the caches are warm.
+        app::LaunchOptions options;
+        options.window = true;
+        options.offscreen = true;
+        options.virtualClock = true;
+        options.size = {1280, 720};
+        options.seed = 1;
+        options.dataDir = data;
+        app::GameSession session(options);
+        engine::Engine& eng = session.engine();
+        engine::Time::SetTargetFrameRate(30);
+        constexpr int kLoads = 100;
+        double warm = 0;
+        const int warmAt = std::max(2 * scenes, 10);
+        for (int load = 1; load <= kLoads; ++load) {
+            eng.scenes().LoadSceneAsync(load % scenes);
+            const double until = engine::Time::timeAsDouble() + 1;
+            while (engine::Time::timeAsDouble() < until) {
+                eng.Frame();
+                DeclineOffers(eng);
+            }
+            if (load == warmAt) warm = ResidentMiB();
+        }
+        Row(fmt::format("memory over {} scene loads: growth after load {}", kLoads, warmAt).c_str(),
+            fmt::format("{:+.1f} MiB", ResidentMiB() - warm), "< 8 MiB");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

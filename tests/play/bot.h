@@ -28,6 +28,8 @@ public:
     }
     // A sandbox without result screens lets its bot say how the run went; rounds leave it None.
     virtual Outcome Verdict() const { return Outcome::None; }
+    // Lifts every finger, for a bot whose round is over.
+    void ReleaseHands() { m_hands.ReleaseAll(); }
 
 protected:
     virtual void Act(engine::Engine& engine) = 0;

@@ -15,7 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/digest.h"
+#include "game/shell/lobby/lobby.h"
 #include "tests/play/bot.h"
+#include "tests/play/season_bot.h"
 #include "tests/play/test_scenes.h"
 
 namespace {
@@ -56,14 +58,17 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays Last Round by touch with a bot."};
     bool list = false;
     std::string scene, botName = "idle", size;
-    int season = 0, fps = 60;
+    int season = 0, leaveAt = 0, fps = 60;
     double seconds = 120;
     uint64_t seed = 1;
     std::optional<std::string> dataDir, shots;
     bool render = false;
     cli.add_flag("--list", list, "One playable scene a line");
     cli.add_option("scene", scene, "Scene to play");
-    cli.add_option("--season", season, "Play a whole season from the home screen");
+    cli.add_option("--season", season, "Play a whole season from the home screen")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--leave-at", leaveAt,
+                   "With --season: leave the run in the middle of this game of it");
     cli.add_option("--bot", botName, "win, lose, idle or monkey")
         ->check(CLI::IsMember({"win", "lose", "idle", "monkey"}));
     cli.add_option("--seed", seed, "Seed of the run");
@@ -119,15 +124,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Time::SetTargetFrameRate(fps);
+    // A season starts on the home screen, and takes its time.
+    if (season > 0 && cli.count("--seconds") == 0) seconds = 3600;
+    if (season > 0 && scene.empty()) scene = "Home";
     if (!scene.empty() && scene != eng.scenes().NameOf(0)) {
         if (!eng.scenes().LoadSceneAsync(scene)) return 2;
         eng.Frame();
     }
     const double loadMs = (Wall() - loadStart) * 1000;
-    if (season > 0) engine::log::Error("no season can be played yet: the game has no home screen");
 
     const std::string playing = scene.empty() ? eng.scenes().NameOf(0) : scene;
-    auto bot = play::MakeBot(botName, playing, eng, seed);
+    play::SeasonBot* seasonBot = nullptr;
+    std::unique_ptr<play::Bot> bot;
+    if (season > 0 && (botName == "win" || botName == "lose")) {
+        auto made = std::make_unique<play::SeasonBot>(
+            eng, seed, play::SeasonRun{season, leaveAt, botName == "win"});
+        seasonBot = made.get();
+        bot = std::move(made);
+    } else {
+        bot = play::MakeBot(botName, playing, eng, seed);
+    }
     if (!bot) {
         std::fprintf(stderr, "playtest: no %s bot plays %s (see --list)\n", botName.c_str(),
                      playing.c_str());
@@ -167,6 +183,12 @@ int main(int argc, char** argv) {
             shoot(name);
             nextShot += 2.0;
         }
+        if (seasonBot) {
+            // A season goes on past its rounds' result screens.
+            outcome = seasonBot->Verdict();
+            if (outcome != play::Outcome::None || seasonBot->left()) break;
+            continue;
+        }
         outcome = play::ReadOutcome(eng);
         if (outcome == play::Outcome::None) outcome = bot->Verdict();
         if (outcome != play::Outcome::None) break;
@@ -194,9 +216,21 @@ int main(int argc, char** argv) {
         out["draw_calls_max"] = drawCallsMax;
         out["triangles_max"] = trianglesMax;
     }
+    if (seasonBot) {
+        out["games"] = seasonBot->games();
+        out["coins_gained"] = seasonBot->coinsGained();
+        out["left"] = seasonBot->left();
+    }
     std::printf("%s\n", out.dump().c_str());
 
     if (errors > 0) return 1;
+    if (seasonBot && seasonBot->left()) return 0;
+    if (seasonBot && outcome == play::Outcome::Win &&
+        seasonBot->coinsGained() != Game::Lobby::kSeasonPrize) {
+        std::fprintf(stderr, "playtest: the season paid %d coins, not %d\n",
+                     seasonBot->coinsGained(), Game::Lobby::kSeasonPrize);
+        return 1;
+    }
     if (botName == "win" && outcome != play::Outcome::Win) return 1;
     if (botName == "lose" && outcome != play::Outcome::Lose) return 1;
     return 0;
