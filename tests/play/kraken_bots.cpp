@@ -1,17 +1,22 @@
 #include "tests/play/kraken_bots.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/characters/ai.h"
 #include "game/characters/character.h"
 #include "game/characters/field_of_view.h"
 #include "game/characters/player.h"
+#include "game/minigames/kraken/kraken_ai_manager.h"
 #include "game/minigames/kraken/kraken_gameplay.h"
 #include "game/minigames/melee/kraken_ai.h"
 #include "game/minigames/melee/kraken_player.h"
+#include "game/minigames/melee/light_off_weapon.h"
 #include "game/minigames/melee/light_off_weapon_spawn.h"
 
 namespace play {
@@ -25,15 +30,18 @@ float Flat(Vec3 a, Vec3 b) {
     return glm::distance(a, b);
 }
 
-// The winner walks onto the nearest weapon once the fight begins, then goes for the nearest
-// contestant still standing and holds still within reach while its swings land; with several
-// armed contestants on it and few hit points left, it backs away from them first. The loser
-// walks empty-handed toward the nearest armed contestant, stepping round the weapons.
+// The winner walks onto the nearest weapon once the fight begins (the spear lies there), then
+// picks off the contestants that stand apart, the weak and near first, from just outside their
+// swing, behind them where it can: it turns on one that comes at it, runs from two or more, and
+// steps round the weapons that would take the spear from its hand. The loser walks empty-handed
+// toward the nearest armed contestant, stepping round every weapon.
 class KrakenBot final : public Bot {
 public:
-    static constexpr float kCrowd = 3;           // metres: foes this near count as on the player
-    static constexpr float kInReach = 0.6f;      // share of the weapon's reach to close to
-    static constexpr float kWeaponClear = 1.6f;  // metres the loser keeps from a weapon
+    static constexpr float kApart = 4;       // metres: a foe with no other this near stands apart
+    static constexpr float kCreep = 0.6f;    // the stick's push while facing a foe
+    static constexpr float kMargin = 1;      // metres beyond a foe's swing that the player keeps
+    static constexpr float kInReach = 0.6f;  // share of the weapon's reach to close to
+    static constexpr float kWeaponClear = 1.6f;  // metres kept from a weapon not to be taken
 
     KrakenBot(engine::Engine& engine, bool toWin) : Bot(engine), m_toWin(toWin) {}
 
@@ -62,24 +70,33 @@ protected:
 private:
     struct Foe {
         Vec3 position;
+        Vec3 forward;
         float distance;
         bool armed;
+        int hp;
+        float reach;  // metres of its swing; 0 empty-handed
     };
     std::vector<Foe> Foes(Vec3 at) const {
         std::vector<Foe> foes;
-        for (Game::Kraken_AI* ai : engine::World::Current().FindObjectsOfType<Game::Kraken_AI>())
-            if (ai->alive()) {
-                const Vec3 p = ai->transform().position();
-                foes.push_back({p, Flat(at, p), ai->weaponId >= 0});
-            }
+        const auto* npcs = m_round->gameObject().GetComponent<Game::Kraken_AI_Manager>();
+        if (!npcs) return foes;
+        for (const engine::Ref<Game::AI>& brain : npcs->_ai) {
+            if (!brain) continue;
+            const auto* ai = brain->character().gameObject().GetComponent<Game::Kraken_AI>();
+            if (!ai || !ai->alive()) continue;
+            const Vec3 p = ai->transform().position();
+            Vec3 forward = ai->transform().forward();
+            forward.y = 0;
+            foes.push_back({p, forward, Flat(at, p), ai->weaponId >= 0, ai->curHp,
+                            ai->fov ? ai->fov->radius : 0});
+        }
         return foes;
     }
     std::optional<Vec3> NearestWeapon(Vec3 at) const {
         std::optional<Vec3> best;
         float nearest = std::numeric_limits<float>::max();
-        for (Game::LightOff_WeaponSpawn* spawn :
-             engine::World::Current().FindObjectsOfType<Game::LightOff_WeaponSpawn>()) {
-            if (!spawn->gameObject().activeInHierarchy()) continue;
+        for (const engine::Ref<Game::LightOff_WeaponSpawn>& spawn : m_round->_weapons) {
+            if (!spawn || !spawn->gameObject().activeInHierarchy()) continue;
             const Vec3 p = spawn->transform().position();
             if (Flat(at, p) < nearest) {
                 nearest = Flat(at, p);
@@ -99,27 +116,120 @@ private:
             hands().Stick({0, 0});
             return;
         }
-        const Foe* nearest = &foes.front();
-        int crowd = 0;
-        Vec3 crowdAt{0};
+        // Takes on only a foe that stands apart, the weaker and nearer the better, and lets
+        // the crowd fight itself meanwhile.
+        const Foe* target = nullptr;
+        float best = std::numeric_limits<float>::max();
         for (const Foe& f : foes) {
-            if (f.distance < nearest->distance) nearest = &f;
-            if (f.armed && f.distance < kCrowd) {
-                ++crowd;
-                crowdAt += f.position;
+            int friends = 0;
+            for (const Foe& g : foes)
+                if (&g != &f && g.armed && Flat(f.position, g.position) < kApart) ++friends;
+            if (friends > 0 && foes.size() > 2) continue;
+            const float score = f.distance + 0.5f * static_cast<float>(f.hp);
+            if (score < best) {
+                best = score;
+                target = &f;
             }
         }
-        if (crowd >= 2 && m_me->curHp <= 4) {
-            // Away from the crowd, but not off the stage: toward the middle when near the rim.
-            Vec3 away = at - crowdAt / static_cast<float>(crowd);
-            away.y = 0;
-            Vec3 goal = at + glm::normalize(away + Vec3(1e-3f, 0, 0)) * 4.0f;
-            if (glm::length(Vec3(goal.x, 0, goal.z)) > 11) goal = goal * 0.3f;
-            hands().SteerTo(at, goal);
+        // Armed foes near enough to swing at the player: it runs from two or more, and turns
+        // on one, which it would not outrun.
+        int threats = 0;
+        Vec3 threatAt{0};
+        const Foe* threat = nullptr;
+        for (const Foe& f : foes)
+            if (f.armed && f.distance < f.reach + kMargin) {
+                ++threats;
+                threatAt += f.position;
+                threat = &f;
+            }
+        if (threats >= 2) {
+            Flee(at, threatAt / static_cast<float>(threats));
+            return;
+        }
+        if (threat) target = threat;
+        if (!target) {
+            hands().Stick({0, 0});
             return;
         }
         const float reach = m_me->fov ? m_me->fov->radius : 1.5f;
-        hands().SteerTo(at, nearest->position, reach * kInReach);
+        // From behind where it can be had: its own swing covers its front.
+        Vec3 behind = target->position - target->forward * (reach * 0.7f);
+        const bool inFront = glm::dot(at - target->position, target->forward) > 0;
+        if (target->armed && inFront && target->distance > reach * 0.8f &&
+            glm::length(Vec3(behind.x, 0, behind.z)) < 14) {
+            Go(at, behind, 0.4f);
+            return;
+        }
+        // Just outside its swing and inside the player's, where the player's reaches further.
+        const float standOff =
+            target->armed ? std::clamp(target->reach + 0.3f, reach * kInReach, reach - 0.25f)
+                          : reach * kInReach;
+        if (target->position.y - at.y > 1 && target->distance < 1) {
+            // Stood on the player's head: walk out from under it, toward the middle.
+            Go(at, Vec3(0), 0);
+            return;
+        }
+        if (target->distance <= standOff)
+            Face(at, target->position);
+        else
+            Go(at, target->position, standOff);
+    }
+
+    // A light push of the stick toward a point: the contestant turns to it and creeps on, so
+    // that its swing's cone takes it in.
+    void Face(Vec3 at, Vec3 point) {
+        Vec3 d = point - at;
+        d.y = 0;
+        Vec3 forward{0, 0, 1};
+        if (engine::Camera* camera = engine::Camera::main())
+            forward = camera->transform().forward();
+        forward.y = 0;
+        if (glm::length(forward) < 1e-4f || glm::length(d) < 1e-4f) return;
+        forward = glm::normalize(forward);
+        const Vec3 right{forward.z, 0, -forward.x};
+        const Vec3 dir = glm::normalize(d);
+        hands().Stick(engine::Vec2(glm::dot(dir, right), glm::dot(dir, forward)) * kCreep);
+    }
+
+    // Heads for a point, around any weapon on the way that would take the spear from its hand.
+    void Go(Vec3 at, Vec3 goal, float arrive) {
+        Vec3 d = goal - at;
+        d.y = 0;
+        if (glm::length(d) <= arrive) {
+            hands().Stick({0, 0});
+            return;
+        }
+        Vec3 dir = glm::normalize(d);
+        for (const engine::Ref<Game::LightOff_WeaponSpawn>& spawn : m_round->_weapons) {
+            if (!spawn || !spawn->gameObject().activeInHierarchy() || !spawn->curWeapon ||
+                spawn->curWeapon->type == Game::Weapon::Stab)
+                continue;
+            Vec3 rel = spawn->transform().position() - at;
+            rel.y = 0;
+            const float along = glm::dot(rel, dir);
+            const Vec3 across = rel - dir * along;
+            if (along > 0 && along < 2.5f && glm::length(across) < kWeaponClear) {
+                const Vec3 side =
+                    glm::length(across) > 1e-3f ? -glm::normalize(across) : Vec3(dir.z, 0, -dir.x);
+                dir = glm::normalize(dir + side * 1.5f);
+            }
+        }
+        hands().SteerTo(at, at + dir * 3.0f, 0);
+    }
+
+    // Runs from a point, turning along the rim rather than into the bumpers.
+    void Flee(Vec3 at, Vec3 from) {
+        Vec3 away = at - from;
+        away.y = 0;
+        away = glm::normalize(away + Vec3(1e-3f, 0, 0));
+        const Vec3 flat(at.x, 0, at.z);
+        const float r = glm::length(flat);
+        if (r > 9) {
+            const Vec3 out = flat / r;
+            const Vec3 along = glm::normalize(away - out * glm::dot(away, out) + Vec3(0, 0, 1e-3f));
+            away = glm::normalize(along - out * ((r - 9) / 3));
+        }
+        Go(at, at + away * 4.0f, 0);
     }
 
     void Wander(Vec3 at) {

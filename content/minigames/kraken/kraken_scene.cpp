@@ -28,6 +28,7 @@
 #include "game/minigames/kraken/kraken_gameplay.h"
 #include "game/minigames/kraken/kraken_master.h"
 #include "game/minigames/melee/kraken_player.h"
+#include "game/minigames/melee/light_off_weapon.h"
 #include "game/minigames/melee/light_off_weapon_spawn.h"
 #include "game/shell/config/config_asset.h"
 #include "game/shell/config/factory_audio.h"
@@ -344,17 +345,19 @@ void BuildBackdrop(SetMeshes& set) {
     set.scenery.Append(back);
 }
 
-// Small waypoints on the pick-up points, each joined to its neighbours, so that unarmed NPCs
-// roam from weapon to weapon.
+// Waypoints between the pick-up points, each joined to its neighbours, so that unarmed NPCs
+// roam the stage and come upon the weapons on their way.
 void PlaceWaypoints() {
     ObjectBuilder manager = Build("Waypoints");
     auto& waypoints = manager.Add<Game::AIWaypointManager>();
-    const auto points = WeaponPoints();
+    std::vector<Vec3> points;
+    for (int i = 0; i < 8; ++i) points.push_back(OnCircle(8, static_cast<float>(i) * 45));
+    for (int i = 0; i < 4; ++i) points.push_back(OnCircle(3, 45.0f + static_cast<float>(i) * 90));
     std::vector<Game::AIWaypoint*> all;
     for (const Vec3& p : points) {
         auto& w = manager.Child("Waypoint").At(p).Add<Game::AIWaypoint>();
-        w._x = 1.2f;
-        w._z = 1.2f;
+        w._x = 2;
+        w._z = 2;
         all.push_back(&w);
     }
     for (size_t i = 0; i < all.size(); ++i) {
@@ -370,7 +373,16 @@ void PlaceWaypoints() {
 std::vector<Ref<Game::LightOff_WeaponSpawn>> PlaceWeapons() {
     std::vector<Ref<Game::LightOff_WeaponSpawn>> spawns;
     for (const Vec3& p : WeaponPoints()) {
-        Game::LightOff_WeaponSpawn& spawn = melee::BuildWeaponSpawn(p, -1);
+        // The two nearest the player's start always hold the spear, which reaches furthest.
+        const bool nearStart = glm::distance(p, kPlayerStart) < 5;
+        Game::LightOff_WeaponSpawn& spawn = melee::BuildWeaponSpawn(p, nearStart ? kSpear : -1);
+        // One against ten: the final's weapons strike harder in the player's hands.
+        // The spear is a long lance here, that outreaches every other weapon.
+        for (const Ref<Game::LightOff_Weapon>& w : spawn.weapon) {
+            if (!w) continue;
+            w->damage *= kPlayerDamage;
+            if (w->type == Game::Weapon::Stab) w->radius = kLanceReach;
+        }
         spawn.gameObject().SetActive(false);
         spawns.emplace_back(&spawn);
     }

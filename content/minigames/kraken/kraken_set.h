@@ -17,9 +17,12 @@ inline constexpr float kSeaLevel = -14;       // metres: far enough below for a 
 inline constexpr float kSpawnRadius = 10;     // metres: where the contestants start
 inline constexpr float kKrakenZ = 38;         // metres: the kraken's head, behind the stage
 inline constexpr int kContestants = 10;
-inline constexpr float kChaseTime = 2;  // seconds an armed NPC hunts the player, give or take 1
-inline constexpr float kStandTime = 2;  // seconds it then stands, give or take 1
+inline constexpr float kChaseTime = 0;  // seconds an armed NPC hunts the player, give or take 1
+inline constexpr float kStandTime = 6;  // seconds it then stands, give or take 1
 inline constexpr engine::Vec3 kPlayerStart{0, 0, -11};
+inline constexpr int kSpear = 2;              // the weapon id of the toy spear
+inline constexpr float kPlayerDamage = 2.5f;  // the final's factor on a weapon's damage
+inline constexpr float kLanceReach = 3.6f;    // metres: the spear's reach in the final
 
 // The pick-up points: eight on an outer ring and five inside it, the middle one included, so
 // that all eleven fighters find a weapon and swaps are left over.
