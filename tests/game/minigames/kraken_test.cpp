@@ -21,7 +21,12 @@
 #include "game/characters/player.h"
 #include "game/minigames/kraken/kraken_ai_manager.h"
 #include "game/minigames/kraken/kraken_gameplay.h"
+#include "game/minigames/melee/kraken_ai.h"
+#include "game/minigames/melee/kraken_player.h"
+#include "game/minigames/melee/light_off_weapon_spawn.h"
+#include "game/shell/boosters/booster_config.h"
 #include "game/shell/data/data_main_game.h"
+#include "game/shell/events/shell_events.h"
 #include "tests/engine/device/temp_folder.h"
 
 namespace Game {
@@ -106,6 +111,21 @@ TEST_F(KrakenRound, EveryNpcDeathCountsOnceWhateverItsCauseAndTheLastOneWins) {
     Npc(1).Kill();
     EXPECT_EQ(gameplay->count, content::kraken::kContestants - 2);
 
+    // Struck down, and struck again once down: its death is told on the bus, and counted once.
+    auto* struck = Npc(2).gameObject().GetComponent<Kraken_AI>();
+    ASSERT_NE(struck, nullptr);
+    int told = 0;
+    DIderazodu::StaticBus<Event_Kraken_Kill_AI>::Subscribe(
+        DIderazodu::Delegate<Event_Kraken_Kill_AI*>::Lambda(
+            this, 1, [&](Event_Kraken_Kill_AI*) { ++told; }));
+    struck->TakeDamage(struck->curHp);
+    struck->TakeDamage(1);
+    DIderazodu::StaticBus<Event_Kraken_Kill_AI>::Unsubscribe(
+        DIderazodu::Delegate<Event_Kraken_Kill_AI*>::Lambda(this, 1, {}));
+    EXPECT_TRUE(Npc(2).isDead());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(gameplay->count, content::kraken::kContestants - 3);
+
     KillAllBut(9);
     EXPECT_EQ(gameplay->count, 1);
     EXPECT_FALSE(gameplay->winning()) << "the ninth death does not win";
@@ -157,6 +177,35 @@ TEST_F(KrakenRound, FreePlayLabelsTheLevelAndTheStartLineSaysSurvive) {
     EXPECT_EQ(master->gui()->level()->_text, "Level  1");
     ASSERT_TRUE(RunUntil([&] { return gameplay->fighting(); }, 10));
     EXPECT_EQ(master->gui()->message(), " Survive !!!");
+}
+
+TEST_F(KrakenRound, TheWeaponsAppearOnlyWhenTheFightBegins) {
+    ASSERT_EQ(gameplay->_weapons.size(), content::kraken::WeaponPoints().size());
+    ASSERT_TRUE(RunUntil([&] { return master->gui() != nullptr; }, 2));
+    for (const engine::Ref<LightOff_WeaponSpawn>& spawn : gameplay->_weapons)
+        EXPECT_FALSE(spawn->gameObject().activeSelf()) << "hidden through the count";
+    ASSERT_TRUE(RunUntil([&] { return gameplay->fighting(); }, 10));
+    eng().Frame();
+    for (const engine::Ref<LightOff_WeaponSpawn>& spawn : gameplay->_weapons) {
+        EXPECT_TRUE(spawn->gameObject().activeSelf());
+        EXPECT_TRUE(spawn->curWeapon) << "each shows a weapon";
+    }
+    EXPECT_TRUE(master->gui()->booster()->activeSelf()) << "no booster taken: the button shows";
+}
+
+TEST_F(KrakenRound, ABoosterKeepsTheButtonHiddenAndTheWeaponsStrikeHarder) {
+    auto* fighter = character->gameObject().GetComponent<Kraken_Player>();
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return master->gui() != nullptr; }, 2));
+    BoosterConfig strength;
+    strength._type = BoosterType::Strength;
+    DIderazodu::StaticBus<Event_Booster>::Post(Event_Booster(&strength, true));  // at the offer
+    EXPECT_TRUE(gameplay->boosted);
+    EXPECT_FLOAT_EQ(fighter->damageMulti, 1.5f);
+    ASSERT_TRUE(RunUntil([&] { return gameplay->fighting(); }, 10));
+    EXPECT_FALSE(master->gui()->booster()->activeSelf());
+    fighter->SetAnimator(content::kraken::kSpear, Weapon::Stab, 5, 3.6f, 70, 0.6f, {});
+    EXPECT_EQ(fighter->dmg, 7) << "5 x 1.5, truncated";
 }
 
 }  // namespace
