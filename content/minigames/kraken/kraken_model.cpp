@@ -88,8 +88,8 @@ MeshData KrakenArm(float height) {
     for (int i = 0; i < kRings; ++i) {
         const float t = static_cast<float>(i) / (kRings - 1);
         const float curl = std::max(0.0f, t - 0.55f) / 0.45f;  // 0 until the curl, then to 1
-        const float angle = curl * 1.9f * std::numbers::pi_v<float>;
-        const float reach = 2.6f * (1 - curl * 0.35f);
+        const float angle = curl * 1.1f * std::numbers::pi_v<float>;
+        const float reach = 3.2f * (1 - curl * 0.3f);
         spine.emplace_back(0, height * std::min(t, 0.55f) / 0.55f * 0.82f + reach * std::sin(angle),
                            -t * 1.5f + reach * (1 - std::cos(angle)));
         radius.push_back(1.5f * (1 - t * 0.78f));
