@@ -45,7 +45,6 @@ void Kraken_Gameplay::BoostDamage(Event_Booster*) {
 void Kraken_Gameplay::Start() {
     MiniGameGameplay::Start();
     if (_bgm) BGMHelper::Play(*_bgm);
-    if (Kraken_GUI* gui = master().gui()) gui->SetLeft(count);
 }
 
 void Kraken_Gameplay::Watch(Character& npc) {
@@ -56,6 +55,7 @@ void Kraken_Gameplay::Watch(Character& npc) {
 void Kraken_Gameplay::StartActions() {
     Kraken_GUI* gui = master().gui();
     if (gui && gui->booster() && !boosted) gui->booster()->SetActive(true);
+    if (gui) gui->SetLeft(count);
     // The HUD's bar shows the player's hit points from now on.
     if (gui && gui->health() && _player) {
         _player->healthbar = gui->health();
