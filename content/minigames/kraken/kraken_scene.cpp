@@ -23,6 +23,7 @@
 #include "game/characters/ai_waypoint_manager.h"
 #include "game/characters/camera_manager.h"
 #include "game/characters/character.h"
+#include "game/characters/character_kc.h"
 #include "game/characters/player.h"
 #include "game/minigames/kraken/kraken_ai_manager.h"
 #include "game/minigames/kraken/kraken_gameplay.h"
@@ -43,6 +44,7 @@ using set::Pose;
 namespace pal = palette;
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr const char* kKrakenNpc = "Characters/KrakenNPC";
 
 // What stands still is merged into two meshes: the props that cast shadows, and the scenery
 // (floor, sea, kraken, stands, backdrop) that need not.
@@ -374,13 +376,15 @@ std::vector<Ref<Game::LightOff_WeaponSpawn>> PlaceWeapons() {
     std::vector<Ref<Game::LightOff_WeaponSpawn>> spawns;
     for (const Vec3& p : WeaponPoints()) {
         // The two nearest the player's start always hold the spear, which reaches furthest.
-        const bool nearStart = glm::distance(p, kPlayerStart) < 5;
+        const bool nearStart = glm::distance(p, kPlayerStart) < 6;
         Game::LightOff_WeaponSpawn& spawn = melee::BuildWeaponSpawn(p, nearStart ? kSpear : -1);
-        // One against ten: the final's weapons strike harder in the player's hands.
+        // One against ten: the final's weapons swing slower and strike harder in the player's
+        // hands, so that a crowd's blows come one at a time and the player's count.
         // The spear is a long lance here, that outreaches every other weapon.
         for (const Ref<Game::LightOff_Weapon>& w : spawn.weapon) {
             if (!w) continue;
             w->damage *= kPlayerDamage;
+            w->speed *= kSwingPace;
             if (w->type == Game::Weapon::Stab) w->radius = kLanceReach;
         }
         spawn.gameObject().SetActive(false);
@@ -401,6 +405,14 @@ Game::Kraken_Player* EquipPlayer(const Arena& arena) {
     return &fighter;
 }
 
+// The final's contestants: the usual NPC, a step slower than the player, who can then choose
+// the fights it takes.
+void BuildKrakenNpc(GameObject& root) {
+    BuildNpc(root);
+    if (auto* controller = root.GetComponentInChildren<Game::CharacterKC>())
+        controller->_stableMoveSpeedMax *= kNpcPace;
+}
+
 void RegisterSound(Assets& assets, const std::string& name,
                    std::shared_ptr<const AudioClip> (*make)(), DIderazodu::AudioType type) {
     assets.RegisterAsset<DIderazodu::AudioConfig>("Audio/Kraken/" + name, [make, type] {
@@ -417,6 +429,7 @@ void RegisterKraken(Assets& assets) {
     RegisterSound(assets, "Music", sounds::KrakenBattleLoop, DIderazodu::AudioType::Music);
     RegisterSound(assets, "Fanfare", sounds::KrakenFanfare, DIderazodu::AudioType::Sound);
     RegisterKrakenHud(assets);
+    assets.RegisterTemplate(kKrakenNpc, {kKrakenNpc, BuildKrakenNpc});
 }
 
 void BuildKrakenScene(Scene&) {
@@ -443,7 +456,7 @@ void BuildKrakenScene(Scene&) {
     gameplay._bgm = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/Kraken/Music");
     gameplay._weapons = weapons;
     auto& npcs = game.Add<Game::Kraken_AI_Manager>();
-    npcs._prefab = Assets::Current().LoadTemplate(kNpcTemplate);
+    npcs._prefab = Assets::Current().LoadTemplate(kKrakenNpc);
     npcs._count = kContestants;
     npcs._randomPositionRadius = kSpawnRadius;
     npcs._skins = ContestantLooks();
