@@ -41,7 +41,9 @@ public:
     static constexpr float kCreep = 0.6f;    // the stick's push while facing a foe
     static constexpr float kMargin = 1;      // metres beyond a foe's swing that the player keeps
     static constexpr float kInReach = 0.6f;  // share of the weapon's reach to close to
-    static constexpr float kWeaponClear = 1.6f;  // metres kept from a weapon not to be taken
+    static constexpr float kStuckDistance = 0.2f;  // metres in a second that count as held up
+    static constexpr double kSidestep = 0.6;       // seconds of a step aside
+    static constexpr float kWeaponClear = 1.6f;    // metres kept from a weapon not to be taken
 
     KrakenBot(engine::Engine& engine, bool toWin) : Bot(engine), m_toWin(toWin) {}
 
@@ -214,6 +216,19 @@ private:
                 dir = glm::normalize(dir + side * 1.5f);
             }
         }
+        // Held up (by a fallen contestant, say): a step to the side, as a player would.
+        const double now = engine::Time::timeAsDouble();
+        if (now - m_lastGo > 0.1) {  // it has just set off: measure from here
+            m_checkedAt = at;
+            m_stuckCheck = now + 1;
+        }
+        m_lastGo = now;
+        if (now >= m_stuckCheck) {
+            m_stuck = Flat(at, m_checkedAt) < kStuckDistance ? now + kSidestep : 0;
+            m_checkedAt = at;
+            m_stuckCheck = now + 1;
+        }
+        if (now < m_stuck) dir = Vec3(dir.z, 0, -dir.x);
         hands().SteerTo(at, at + dir * 3.0f, 0);
     }
 
@@ -257,6 +272,10 @@ private:
     engine::Ref<Game::Kraken_Gameplay> m_round;
     engine::Ref<Game::Kraken_Player> m_me;
     Reaction m_go;
+    Vec3 m_checkedAt{0};
+    double m_stuckCheck = 0;  // game time of the next look at how far the player got
+    double m_stuck = 0;       // game time until which it steps aside
+    double m_lastGo = -1;     // game time of the last step toward a point
 };
 
 }  // namespace
