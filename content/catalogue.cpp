@@ -7,6 +7,7 @@
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/kraken/kraken_scene.h"
+#include "content/minigames/light_off/light_off_scene.h"
 #include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
@@ -17,6 +18,7 @@
 #include "content/shell/screen_sounds.h"
 #include "content/shell/settings_panel.h"
 #include "content/shell/shell_views.h"
+#include "content/shell/shop_templates.h"
 #include "content/shell/skin_catalogue.h"
 #include "content/sounds/character_sounds.h"
 #include "content/ui/loading_screen.h"
@@ -38,6 +40,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterRedLightGreenLight(engine.assets());
     engine.scenes().Register(kDalgonaScene, BuildDalgonaScene);
     RegisterDalgona(engine.assets());
+    engine.scenes().Register(kLightOffScene, BuildLightOffScene);
+    RegisterLightOff(engine.assets());
     engine.scenes().Register(kKrakenScene, BuildKrakenScene);
     RegisterKraken(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
@@ -51,6 +55,7 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterPlayerTemplate(engine.assets());
     RegisterShellViews(engine.assets());
     RegisterHomeTemplates(engine.assets());
+    RegisterShopTemplates(engine.assets());
     RegisterSettings(engine.assets());
     RegisterSkinCatalogue(engine);
     RegisterScreenSounds(engine.assets());

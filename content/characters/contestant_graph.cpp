@@ -33,7 +33,8 @@ void AddBase(AnimationGraph& g, const ContestantClips& c) {
                        {{c.walk, -1}, {c.idle, 0}, {c.walk, 0.45f}, {c.run, 1}});
     base.AddState("Jump", c.jump);
     base.AddState("Fall", c.fall);
-    base.AddState("Climb", c.climb);
+    // Hand over hand once a metre climbed ("ClimbY" is half the height).
+    base.AddState("Climb", c.climb).MotionTime("ClimbY", 2);
     base.AddBlendState("Die", "randomValue", ByIndex(c.deaths));
     base.AddState("Revive", c.revive);
     base.AddBlendState("Win", "randomValue", ByIndex(c.wins));

@@ -30,8 +30,10 @@ void BuildMiniGameItem(GameObject& root) {
     auto& item = root.AddComponent<Game::MiniGameSelectionItem>();
     item._imgThumbnail = card.picture;
     item._txtTitle = &ui::Label(
-        ui::Place(ui::Node(*card.face, "Title"), {0.5f, 0}, {0, 78}, {kGameCard.x - 24, 50}), "",
+        ui::Place(ui::Node(*card.face, "Title"), {0.5f, 0}, {0, 78}, {kGameCard.x - 32, 50}), "",
         34);
+    item._txtTitle->_wrap = false;
+    item._txtTitle->_minFontSize = 26;  // a long name shrinks to the card
     RectTransform& online =
         ui::Place(ui::Node(*card.face, "Online"), {0.5f, 0}, {0, 34}, {250, 42});
     ui::Rounded(online, pal::Of(pal::kInk, 0.45f), 21);

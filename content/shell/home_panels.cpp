@@ -133,7 +133,6 @@ GameObject& BuildShop(RectTransform& safe) {
     m.panel->_pivot = {1, 0.5f};
     m.panel->_anchoredPosition = {-40, -30};
     auto& shop = m.panel->gameObject().AddComponent<Game::Shop>();
-    shop._player = engine::World::Current().FindObjectOfType<Game::SkinShowcase>();
 
     RectTransform& coins =
         ui::Place(ui::Node(*m.body, "Coins"), {0, 1}, {0, 1}, {30, -76}, {280, 80});

@@ -29,7 +29,8 @@ namespace pal = palette;
 constexpr Vec3 kFigureSpot{0, 0.62f, 0};  // on top of the podium
 
 // The show's set: a felt floor, a podium under a marquee of bulbs, curtains and bunting behind.
-void BuildHomeSet() {
+// Returns the figure on the podium.
+Game::SkinShowcase& BuildHomeSet() {
     stage::LightTheSet(pal::kGrape, pal::kSky, 30, 90);
     stage::Prop("Floor", stage::FeltFloor(16, 2, pal::kGrape, pal::kSky), Vec3(0), nullptr, false);
     stage::Prop("Podium", stage::Podium(1.5f, pal::kCobalt, pal::kSunflower), Vec3(0));
@@ -56,11 +57,11 @@ void BuildHomeSet() {
                       Trs(places[i], Euler(0, 15.0f * static_cast<float>(i), 0), Vec3(1)));
     stage::Prop("Blocks", std::move(blocks), Vec3(0));
 
-    Build("Figure")
-        .At(kFigureSpot)
-        .Rotated(Vec3(0, 160, 0))
-        .Scaled(1.3f)
-        .With<Game::SkinShowcase>();
+    auto& figure = Build("Figure")
+                       .At(kFigureSpot)
+                       .Rotated(Vec3(0, 160, 0))
+                       .Scaled(1.3f)
+                       .Add<Game::SkinShowcase>();
     Build("Main Camera")
         .Tag("MainCamera")
         .At(Vec3(3.1f, 2.3f, -9.0f))
@@ -69,9 +70,10 @@ void BuildHomeSet() {
             c._fieldOfView = 36;
             c._farClip = 120;
         });
+    return figure;
 }
 
-void BuildHomeScreen() {
+void BuildHomeScreen(Game::SkinShowcase& figure) {
     auto screen = Build("Home Screen");
     screen.Add<Canvas>();
     RectTransform::Of(screen);
@@ -107,6 +109,7 @@ void BuildHomeScreen() {
 
     // The panels that the actions open; the role panel opens from a season.
     HomePanels panels = BuildHomePanels(safe, manager);
+    if (panels.shopList) panels.shopList->_player = &figure;  // it wears each skin as it is chosen
     ui::OpensOnClick(*playButton.button, *panels.seasons);
     playButton.button->onClick.Connect(&manager, [m = Ref<Game::MainManager>(&manager)] {
         if (m) m->PlayChallenge();
@@ -128,9 +131,6 @@ void BuildHomeScreen() {
 
 }  // namespace
 
-void BuildHomeScene(Scene&) {
-    BuildHomeSet();
-    BuildHomeScreen();
-}
+void BuildHomeScene(Scene&) { BuildHomeScreen(BuildHomeSet()); }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "content/minigames/dalgona/dalgona_picture.h"
+#include "content/minigames/light_off/light_off_picture.h"
+#include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
@@ -69,7 +71,11 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
             record->_type = e.type;
             record->_title = std::string(e.title);
             record->_sceneName = MiniGameScene(e.game);
+            if (e.game == "RedLightGreenLight")
+                record->_thumbnail = RedLightGreenLightPicture(engine::Engine::Current());
             if (e.game == "Dalgona") record->_thumbnail = DalgonaPicture(engine::Engine::Current());
+            if (e.game == "LightOff")
+                record->_thumbnail = LightOffPicture(engine::Engine::Current());
             return record;
         });
 }

@@ -298,6 +298,12 @@ void HouseAdCard::BuildBanner() {
     GameObject& chipText = Child(chip, "Text");
     RectTransform::Of(chipText).Stretch();
     Label(chipText, "AD", 28, pal::Of(pal::kCream), 0);
+    // A tap on the strip is the ad's click, which the service reports.
+    auto& tap = strip.AddComponent<engine::Button>();
+    tap._face = &RectTransform::Of(strip);
+    tap.onClick.Connect(this, [] {
+        if (engine::LocalAds* ads = Ads()) ads->Click(AdFormat::Banner);
+    });
     m_banner->SetActive(false);
 }
 
@@ -320,6 +326,12 @@ void HouseAdCard::BuildMrec() {
     GameObject& copy = Child(*m_mrec, "Copy");
     Place(copy, {0.5f, 0}, {0, 56}, {560, 80});
     Label(copy, "Dress up for the next round!", 36, pal::Of(pal::kGrape), 0)._wrap = false;
+    // The stage presses in; the panel itself stays where its position puts it.
+    auto& tap = m_mrec->AddComponent<engine::Button>();
+    tap._face = &st;
+    tap.onClick.Connect(this, [] {
+        if (engine::LocalAds* ads = Ads()) ads->Click(AdFormat::Mrec);
+    });
     m_mrec->SetActive(false);
 }
 
@@ -335,6 +347,8 @@ Vec2 CentreOnScreen(const RectTransform& r) {
 Vec2 HouseAdCard::closePoint() const {
     return CentreOnScreen(RectTransform::Of(m_close->gameObject()));
 }
+Vec2 HouseAdCard::bannerPoint() const { return CentreOnScreen(RectTransform::Of(*m_banner)); }
+Vec2 HouseAdCard::mrecPoint() const { return CentreOnScreen(RectTransform::Of(*m_mrec)); }
 Vec2 HouseAdCard::actionPoint() const {
     return CentreOnScreen(RectTransform::Of(m_action->gameObject()));
 }
@@ -352,6 +366,19 @@ void HouseAdCard::Open() {
     m_open = true;
     m_root->SetActive(true);
     Refresh();
+}
+
+// The MREC stands in its corner, edge or the middle of the screen, a margin inside the edges.
+void HouseAdCard::PlaceMrec(engine::AdViewPosition position) {
+    const int i = static_cast<int>(position);
+    static constexpr float kColumn[] = {0, 0.5f, 1, 0.5f, 0, 1, 0, 0.5f, 1};
+    static constexpr float kRow[] = {1, 1, 1, 0.5f, 0.5f, 0.5f, 0, 0, 0};
+    constexpr float kMargin = 40;  // canvas units
+    const Vec2 at{kColumn[i], kRow[i]};
+    RectTransform& r = RectTransform::Of(*m_mrec);
+    r.SetAnchors(at, at);
+    r._pivot = at;
+    r._anchoredPosition = {(1 - 2 * at.x) * kMargin, (1 - 2 * at.y) * kMargin};
 }
 
 void HouseAdCard::Refresh() {
@@ -385,6 +412,7 @@ void HouseAdCard::Update() {
     if (m_banner->activeSelf() != banner) m_banner->SetActive(banner);
     const bool mrec = ads && ads->AnyVisible(AdFormat::Mrec);
     if (m_mrec->activeSelf() != mrec) m_mrec->SetActive(mrec);
+    if (mrec) PlaceMrec(ads->ViewPosition(AdFormat::Mrec));
     const bool up = ads && ads->card();
     if (!up) {
         if (m_open) {

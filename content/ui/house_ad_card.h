@@ -3,13 +3,15 @@
 // whatever card the local ads have up, over everything, and takes every touch while it is up. An
 // interstitial or app-open card closes at once; a rewarded one fills a bar for its reward time and
 // then pays, and its close button forfeits the reward before that. A visible banner is a strip at
-// the bottom of the screen and a visible MREC a panel at the top; neither holds the game.
+// the bottom of the screen and a visible MREC a panel where the service puts it (at the top by
+// default); neither holds the game, and a tap on either is the ad's click.
 #pragma once
 
 #include <string>
 
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
+#include "engine/services/ad_mediation.h"
 
 namespace engine {
 class Button;
@@ -35,6 +37,9 @@ public:
     // Where a finger closes the card or takes its reward, in screen units; for bots.
     engine::Vec2 closePoint() const;
     engine::Vec2 actionPoint() const;
+    // The middles of the banner's strip and of the MREC, in screen units.
+    engine::Vec2 bannerPoint() const;
+    engine::Vec2 mrecPoint() const;
     engine::Button* actionButton() const { return m_action; }
 
     void OnCreate() override;
@@ -44,6 +49,7 @@ private:
     void Build();
     void BuildBanner();
     void BuildMrec();
+    void PlaceMrec(engine::AdViewPosition position);
     void Open();
     void Refresh();
 

@@ -101,10 +101,19 @@ struct AnimationState {
     std::string blendParameter;                 // or a 1D blend over this float parameter
     std::vector<BlendPoint> blend;              // by ascending threshold
     float speed = 1;                            // times the clip's own rate
+    // When set, the state does not run by the clock: its normalised time is this float
+    // parameter times timeScale (a ladder's climb follows the height climbed).
+    std::string timeParameter;
+    float timeScale = 1;
 
     bool isBlend() const { return !blend.empty(); }
     AnimationState& Speed(float s) {
         speed = s;
+        return *this;
+    }
+    AnimationState& MotionTime(std::string floatParameter, float cyclesPerUnit = 1) {
+        timeParameter = std::move(floatParameter);
+        timeScale = cyclesPerUnit;
         return *this;
     }
 };

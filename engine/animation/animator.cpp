@@ -477,7 +477,10 @@ void Animator::Step(Layer& layer, bool heard, float dt) {
 void Animator::Advance(Playback& p, bool heard, float dt) {
     const State& s = m_states[static_cast<size_t>(p.state)];
     p.previous = p.time;
-    p.time += static_cast<double>(dt) * std::max(0.0f, s.def->speed) / StateLength(p.state);
+    if (!s.def->timeParameter.empty())
+        p.time = static_cast<double>(GetFloat(s.def->timeParameter)) * s.def->timeScale;
+    else
+        p.time += static_cast<double>(dt) * std::max(0.0f, s.def->speed) / StateLength(p.state);
     if (heard) {
         // A blend's events come from its heaviest clip alone, so a footfall is not heard twice.
         const BlendPick pick = Pick(s);

@@ -132,11 +132,21 @@ void Window::Impl::Handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (input && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            if (!input || e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_LEFT)
                 input->PushTouch(
                     Input::kMouseFinger,
                     e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
                     ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE)
+                input->Push(MouseButtonEvent{e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
+                                             e.type == SDL_MOUSEBUTTONDOWN});
+            break;
+        case SDL_MOUSEWHEEL:
+            if (input && e.wheel.which != SDL_TOUCH_MOUSEID)
+                input->Push(MouseWheelEvent{e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                ? -e.wheel.preciseY
+                                                : e.wheel.preciseY});
             break;
         case SDL_MOUSEMOTION:
             if (input && e.motion.which != SDL_TOUCH_MOUSEID) {

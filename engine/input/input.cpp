@@ -97,13 +97,17 @@ void Input::Apply() {
         t.deltaPosition = Vec2(0);
     }
     for (KeyState& k : m_keys) k.down = k.up = false;
+    for (KeyState& b : m_mouseButtons) b.down = b.up = false;
     m_pressedThisFrame = m_releasedThisFrame = m_anyKeyDown = false;
     m_mouseDelta = Vec2(0);
+    m_wheel = 0;
     if (m_releaseAll) {
         m_releaseAll = false;
         for (Touch& t : m_touches) t.phase = TouchPhase::Canceled;
         for (KeyState& k : m_keys)
             if (k.held) k.held = false, k.up = true;
+        for (KeyState& b : m_mouseButtons)
+            if (b.held) b.held = false, b.up = true;
         std::erase_if(m_queue, [](const InputEvent& e) {
             return !std::holds_alternative<MouseMoveEvent>(e);
         });
@@ -135,6 +139,18 @@ void Input::Apply() {
         } else if (auto* m = std::get_if<MouseMoveEvent>(&e)) {
             m_mouseDelta += m->position - m_mousePosition;
             m_mousePosition = m->position;
+        } else if (auto* b = std::get_if<MouseButtonEvent>(&e)) {
+            if (m_held || b->button < 1 || b->button > 2) continue;
+            KeyState& state = m_mouseButtons[static_cast<size_t>(b->button)];
+            // A press and a release in one frame: the release waits, so the press is seen.
+            if (state.held == b->down || state.down || state.up) {
+                later.push_back(std::move(e));
+                continue;
+            }
+            state.held = b->down;
+            (b->down ? state.down : state.up) = true;
+        } else if (auto* w = std::get_if<MouseWheelEvent>(&e)) {
+            if (!m_held) m_wheel += w->notches;
         }
     }
     m_queue = std::move(later);
@@ -172,6 +188,21 @@ void Input::HandToUi() {
             ui->events().SetKey(KeyName(static_cast<Key>(i)), m_keys[i].held);
 }
 
+bool Input::GetMouseButton(int button) const {
+    if (button == 0) return !touches().empty();
+    return button > 0 && button <= 2 && m_mouseButtons[static_cast<size_t>(button)].held;
+}
+
+bool Input::GetMouseButtonDown(int button) const {
+    if (button == 0) return pressedThisFrame();
+    return button > 0 && button <= 2 && m_mouseButtons[static_cast<size_t>(button)].down;
+}
+
+bool Input::GetMouseButtonUp(int button) const {
+    if (button == 0) return releasedThisFrame();
+    return button > 0 && button <= 2 && m_mouseButtons[static_cast<size_t>(button)].up;
+}
+
 float Input::KeyAxis(Key negA, Key negB, Key posA, Key posB) const {
     const float neg = GetKey(negA) || GetKey(negB) ? 1.0f : 0.0f;
     const float pos = GetKey(posA) || GetKey(posB) ? 1.0f : 0.0f;
@@ -183,6 +214,7 @@ float Input::GetAxisRaw(std::string_view name) const {
     if (name == "Vertical") return KeyAxis(Key::S, Key::Down, Key::W, Key::Up);
     if (name == "Mouse X") return m_mouseDelta.x * kMouseAxisScale;
     if (name == "Mouse Y") return m_mouseDelta.y * kMouseAxisScale;
+    if (name == "Mouse ScrollWheel") return m_wheel * kWheelPerNotch;
     throw std::invalid_argument(fmt::format("no input axis named '{}'", name));
 }
 

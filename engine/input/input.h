@@ -49,7 +49,17 @@ struct KeyEvent {
 struct MouseMoveEvent {
     Vec2 position;
 };
-using InputEvent = std::variant<PointerEvent, KeyEvent, MouseMoveEvent>;
+// The mouse's other buttons (1 the right, 2 the middle); the left one is finger 0.
+struct MouseButtonEvent {
+    int button;
+    bool down;
+};
+// The wheel turned: notches, upward positive.
+struct MouseWheelEvent {
+    float notches;
+};
+using InputEvent =
+    std::variant<PointerEvent, KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent>;
 
 class Input final : public EngineModule {
 public:
@@ -86,10 +96,11 @@ public:
     // A finger went down anywhere this frame.
     bool pressedThisFrame() const { return m_pressedThisFrame && !m_held; }
     bool releasedThisFrame() const { return m_releasedThisFrame && !m_held; }
-    // Mouse-style reading of the primary finger (button 0; the others read false).
-    bool GetMouseButton(int button) const { return button == 0 && !touches().empty(); }
-    bool GetMouseButtonDown(int button) const { return button == 0 && pressedThisFrame(); }
-    bool GetMouseButtonUp(int button) const { return button == 0 && releasedThisFrame(); }
+    // Mouse-style reading: button 0 is the primary finger, 1 and 2 the mouse's right and middle
+    // buttons; any other reads false.
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
     Vec2 mousePosition() const { return m_mousePosition; }
 
     bool GetKey(Key key) const { return m_keys[Index(key)].held; }
@@ -101,11 +112,13 @@ public:
 
     // "Horizontal" and "Vertical" (A/D or the arrows, W/S; -1 to 1, easing in and out at
     // kAxisSensitivity), "Mouse X" and "Mouse Y" (the mouse's movement this frame, a tenth of
-    // a screen unit each). Throws std::invalid_argument for another name.
+    // a screen unit each) and "Mouse ScrollWheel" (kWheelPerNotch for each notch turned this
+    // frame, up positive). Throws std::invalid_argument for another name.
     float GetAxis(std::string_view name) const;
     // The same without easing: -1, 0 or 1 for the key axes.
     float GetAxisRaw(std::string_view name) const;
     static constexpr float kAxisSensitivity = 3;  // units a second
+    static constexpr float kWheelPerNotch = 0.1f;
 
     // Applies the queue; the frame loop calls it in Phase::Input.
     void Apply();
@@ -129,6 +142,8 @@ private:
     std::deque<InputEvent> m_queue;
     std::vector<Touch> m_touches;
     std::array<KeyState, static_cast<size_t>(Key::Count)> m_keys{};
+    std::array<KeyState, 3> m_mouseButtons{};  // [0] unused: the left button is a finger
+    float m_wheel = 0;                         // notches this frame
     Vec2 m_screenSize{1920, kScreenHeight};
     Vec2 m_mousePosition{0};
     Vec2 m_mouseDelta{0};

@@ -387,7 +387,9 @@ struct SocketIoClient::Impl final : Session::Owner {
             log::Info("socket session to {}: {}", options.url, why);
             quietFailures = true;
         }
+        const bool attempt = state != State::Connected;
         Lost(why);
+        if (attempt) client.failed.Raise(why);
     }
 
     void Drop(std::string_view what, std::string_view text) {
@@ -499,7 +501,9 @@ struct SocketIoClient::Impl final : Session::Owner {
             case '4':
                 log::Warning("socket session to {} refused: {}", options.url,
                              std::string(p.substr(0, 200)));
-                return Lost("connection refused by the server");
+                Lost("connection refused by the server");
+                client.failed.Raise("connection refused by the server");
+                return;
             default: return Drop("an unsupported", text);
         }
     }

@@ -71,6 +71,7 @@ public:
 
     Signal<bool> connected;            // true when the connection came back after a loss
     Signal<std::string> disconnected;  // why
+    Signal<std::string> failed;        // an attempt to connect came to nothing, and why
 
 private:
     struct Impl;

@@ -13,6 +13,19 @@ enum class AdFormat { Interstitial, Rewarded, Banner, Mrec, AppOpen };
 
 const char* AdFormatName(AdFormat format);
 
+// Where a banner or MREC stands on the screen.
+enum class AdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
+
 // One paid impression.
 struct AdRevenue {
     AdFormat format = AdFormat::Interstitial;
@@ -37,6 +50,9 @@ public:
     // A banner or MREC becomes visible (once loaded) until Hide.
     virtual void Show(AdFormat format, const std::string& unit) = 0;
     virtual void Hide(AdFormat format, const std::string& unit) = 0;
+    // Moves a banner or MREC; it stays there for its later shows.
+    virtual void SetViewPosition(AdFormat format, const std::string& unit,
+                                 AdViewPosition position) = 0;
 
     Signal<> initialized;
     Signal<AdFormat, std::string> loaded;
@@ -44,7 +60,8 @@ public:
     Signal<AdFormat, std::string> displayed;
     Signal<AdFormat, std::string, std::string> displayFailed;
     Signal<AdFormat, std::string> hidden;
-    Signal<std::string> rewardReceived;  // unit
+    Signal<std::string> rewardReceived;     // unit
+    Signal<AdFormat, std::string> clicked;  // the player tapped the ad
     Signal<AdRevenue> revenuePaid;
 };
 

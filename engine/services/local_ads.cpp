@@ -89,6 +89,25 @@ bool LocalAds::AnyVisible(AdFormat format) const {
     return false;
 }
 
+void LocalAds::SetViewPosition(AdFormat format, const std::string& unit, AdViewPosition position) {
+    if (!unit.empty()) m_units[{format, unit}].position = position;
+}
+
+AdViewPosition LocalAds::ViewPosition(AdFormat format) const {
+    for (const auto& [key, unit] : m_units)
+        if (key.first == format && unit.state == UnitState::Visible && unit.position)
+            return *unit.position;
+    return format == AdFormat::Mrec ? AdViewPosition::TopCenter : AdViewPosition::BottomCenter;
+}
+
+void LocalAds::Click(AdFormat format) {
+    for (const auto& [key, unit] : m_units)
+        if (key.first == format && unit.state == UnitState::Visible) {
+            m_pendingClicks.push_back(key);
+            return;
+        }
+}
+
 void LocalAds::CloseCard() {
     if (!m_card) return;
     Card card = std::move(*m_card);
@@ -128,6 +147,9 @@ void LocalAds::Update() {
     auto failures = std::move(m_pendingDisplayFailures);
     m_pendingDisplayFailures.clear();
     for (auto& [key, why] : failures) displayFailed.Raise(key.first, key.second, why);
+    auto clicks = std::move(m_pendingClicks);
+    m_pendingClicks.clear();
+    for (auto& key : clicks) clicked.Raise(key.first, key.second);
 
     if (!m_card) return;
     if (!m_cardAnnounced) {

@@ -39,6 +39,8 @@ public:
     bool IsReady(AdFormat format, const std::string& unit) const override;
     void Show(AdFormat format, const std::string& unit) override;
     void Hide(AdFormat format, const std::string& unit) override;
+    void SetViewPosition(AdFormat format, const std::string& unit,
+                         AdViewPosition position) override;
 
     const std::optional<Card>& card() const { return m_card; }
     // A card is up: the game's input goes to it alone.
@@ -48,6 +50,11 @@ public:
     bool IsVisible(AdFormat format, const std::string& unit) const;
     // A banner or MREC of any unit is visible.
     bool AnyVisible(AdFormat format) const;
+    // Where the visible banner or MREC of the format stands: by default a banner at the bottom
+    // centre and an MREC at the top centre.
+    AdViewPosition ViewPosition(AdFormat format) const;
+    // The player taps the visible banner or MREC; `clicked` follows. Nothing when none is up.
+    void Click(AdFormat format);
 
     // The next `count` loads or displays of the format fail.
     void FailLoads(AdFormat format, int count) { m_failLoads[format] = count; }
@@ -59,6 +66,7 @@ private:
     struct Unit {
         UnitState state = UnitState::Empty;
         double loadLeft = 0;  // real seconds
+        std::optional<AdViewPosition> position;
     };
     void Update();
     bool TakeFailure(std::map<AdFormat, int>& fails, AdFormat format);
@@ -68,6 +76,7 @@ private:
     bool m_initialized = false, m_initializing = false;
     std::map<Key, Unit> m_units;
     std::vector<std::pair<Key, std::string>> m_pendingDisplayFailures;
+    std::vector<Key> m_pendingClicks;
     std::optional<Card> m_card;
     bool m_cardAnnounced = false;
     float m_heldTimeScale = 1;

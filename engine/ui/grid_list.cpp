@@ -81,7 +81,7 @@ void GridListBase::JumpTo(int index, float alignment) {
     UpdateCells();
 }
 
-void GridListBase::ScrollTo(int index, float duration, Ease ease, float alignment) {
+void GridListBase::ScrollTo(int index, float duration, ScrollEase ease, float alignment) {
     ScrollRect* s = scrollRect();
     if (!s || !s->_content) return;
     s->AnimateTo({s->_content->_anchoredPosition.x, OffsetFor(index, alignment)}, duration,

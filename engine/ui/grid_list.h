@@ -40,7 +40,7 @@ public:
     // Tells every shown cell to show its record again.
     void Refresh();
     void JumpTo(int index, float alignment = 0.5f);
-    void ScrollTo(int index, float duration, Ease ease = {}, float alignment = 0.5f);
+    void ScrollTo(int index, float duration, ScrollEase ease = {}, float alignment = 0.5f);
 
     void OnEnable() override;
     void ApplyLayout() override { UpdateCells(); }

@@ -104,7 +104,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
     m_velocity = Vec2{0};
 }
 
-void ScrollRect::AnimateTo(Vec2 p, float duration, Ease ease) {
+void ScrollRect::AnimateTo(Vec2 p, float duration, ScrollEase ease) {
     if (!_content) return;
     m_velocity = Vec2{0};
     if (duration <= 0) {

@@ -17,7 +17,7 @@ class RectTransform;
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 // Maps progress 0..1 to eased progress; none is linear.
-using Ease = std::function<float(float)>;
+using ScrollEase = std::function<float(float)>;
 
 class ScrollRect final : public Component,
                          public BeginDragListener,
@@ -47,7 +47,7 @@ public:
     // Moves the content's anchored position, raising onValueChanged if it moved.
     void SetContentPosition(Vec2 anchoredPosition);
     // Glides there over a time (unscaled seconds); a drag takes over.
-    void AnimateTo(Vec2 anchoredPosition, float duration, Ease ease = {});
+    void AnimateTo(Vec2 anchoredPosition, float duration, ScrollEase ease = {});
 
     // Rectangles in the viewport's own space; the content's is grown to the viewport's size
     // when smaller, about its pivot.
@@ -76,7 +76,7 @@ private:
     bool m_animating = false;
     Vec2 m_animFrom{0}, m_animTo{0};
     float m_animTime = 0, m_animDuration = 0;
-    Ease m_animEase;
+    ScrollEase m_animEase;
 };
 
 }  // namespace engine

@@ -32,6 +32,24 @@ TextSettings Text::Settings() const {
     return s;
 }
 
+TextSettings Text::Fitted(Font& font) const {
+    TextSettings s = Settings();
+    if (_minFontSize <= 0 || _minFontSize >= _fontSize || _text.empty()) return s;
+    const Rect box = rectTransform().rect();
+    const Vec2 room = box.size();
+    // Measured at the full size; the text's extent scales with its size, so one step finds the
+    // size that fits, and a few more settle where a wrap changes with it.
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 need = MeasureText(_text, font, s, s.wrap ? room.x : 0);
+        const float fit = std::min(need.x > room.x ? room.x / need.x : 1.0f,
+                                   need.y > room.y ? room.y / need.y : 1.0f);
+        if (fit >= 0.999f) break;
+        s.fontSize = std::max(_minFontSize, s.fontSize * fit * 0.98f);
+        if (s.fontSize <= _minFontSize) break;
+    }
+    return s;
+}
+
 Vec2 Text::PreferredSize(float wrapWidth) const {
     Font* f = ResolveFont();
     return f ? MeasureText(_text, *f, Settings(), wrapWidth) : Vec2{0};
@@ -39,15 +57,16 @@ Vec2 Text::PreferredSize(float wrapWidth) const {
 
 TextLayout Text::Layout() const {
     Font* f = ResolveFont();
-    return f ? LayOutText(_text, *f, Settings(), rectTransform().rect()) : TextLayout{};
+    return f ? LayOutText(_text, *f, Fitted(*f), rectTransform().rect()) : TextLayout{};
 }
 
 void Text::Populate(std::vector<UiQuad>& out) const {
     Font* f = ResolveFont();
     if (!f || _text.empty()) return;
-    const TextLayout layout = LayOutText(_text, *f, Settings(), rectTransform().rect());
+    const TextSettings s = Fitted(*f);
+    const TextLayout layout = LayOutText(_text, *f, s, rectTransform().rect());
     // The outline in the field's units: canvas units to atlas pixels, then to the field's range.
-    const float atlasPixels = _outlineWidth * FontLibrary::kBaseSize / std::max(_fontSize, 1.0f);
+    const float atlasPixels = _outlineWidth * FontLibrary::kBaseSize / std::max(s.fontSize, 1.0f);
     SdfStyle style;
     style.outline = std::clamp(0.5f * atlasPixels / kSdfSpread, 0.0f, 0.45f);
     style.outlineColor = _outlineColor;

@@ -16,6 +16,9 @@ class Text final : public Graphic {
 public:
     std::string _text;
     float _fontSize = 40;  // canvas units
+    // Above 0, a text too big for its rectangle is drawn smaller, down to this size at the least
+    // (canvas units), so that a long name fits its label.
+    float _minFontSize = 0;
     float _lineSpacing = 1;
     bool _wrap = true;
     bool _richText = true;
@@ -36,6 +39,8 @@ public:
 private:
     Font* ResolveFont() const;
     TextSettings Settings() const;
+    // The settings at the size the text is drawn at: `_fontSize`, or smaller to fit.
+    TextSettings Fitted(Font& font) const;
 };
 
 }  // namespace engine

@@ -32,9 +32,8 @@ void CameraController::Update() {
     axes.vertical = input.GetAxis("Vertical");
     axes.mouseX = input.GetAxis("Mouse X");
     axes.mouseY = input.GetAxis("Mouse Y");
-    // The input layer knows only the primary button and no wheel; these stay at rest until it
-    // learns them.
     axes.secondaryHeld = input.GetMouseButton(1);
+    axes.scrollWheel = input.GetAxis("Mouse ScrollWheel");
     Steer(axes, engine::Time::deltaTime());
 }
 

@@ -11,8 +11,8 @@ void CharacterAttack::OnAnimationEvent(const engine::AnimationEvent& event) {
 }
 
 void CharacterAttack::DealDamage() {
-    // The character node is the nearest parent with the Character: the skin model sits right
-    // under it, or an armature sits between the two.
+    // The character node is the nearest above that holds the Character: the skin model's own
+    // parent when the animator sits on the model's root, its grandparent under an armature.
     engine::Transform* node = transform().parent();
     while (node && !node->gameObject().GetComponent<Character>()) node = node->parent();
     if (!node) return;

@@ -1,6 +1,5 @@
 // Sits on a skin model beside its animator and relays the hit frame of a melee attack (the clip
-// event "DealDamage") to the combat components on the character node: the nearest of its
-// parents that holds the Character, whether the model sits right under it or deeper.
+// event "DealDamage") to the combat components on the character node above it.
 #pragma once
 
 #include "engine/animation/animation_event.h"

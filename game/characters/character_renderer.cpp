@@ -52,6 +52,9 @@ void CharacterRenderer::OnModelArrived(engine::GameObject* model) {
     m_model = model;
     _skin = model->GetComponent<CharacterSkin>();
     model->transform().SetLocalPose(engine::Vec3{0}, engine::kIdentity);
+    // The model is the node's second child, after the overhead canvas, where death and revive
+    // look for it.
+    if (transformCached().childCount() >= 2) model->transform().SetSiblingIndex(1);
     // The hit frame of a melee swing reaches the mini-game's fighter through the model.
     if (model->GetComponent<engine::Animator>() && !model->GetComponent<CharacterAttack>())
         model->AddComponent<CharacterAttack>();

@@ -62,12 +62,16 @@ void MediationAds::OnInitialized() {
         m_mediation.Load(AdFormat::Rewarded, m_config.mediationRewarded);
     if (!m_config.mediationBanner.empty()) {
         m_mediation.Load(AdFormat::Banner, m_config.mediationBanner);
+        m_mediation.SetViewPosition(AdFormat::Banner, m_config.mediationBanner,
+                                    engine::AdViewPosition::BottomCenter);
         m_mediation.Hide(AdFormat::Banner, m_config.mediationBanner);
     }
     if (!m_config.mediationAppOpen.empty())
         m_mediation.Load(AdFormat::AppOpen, m_config.mediationAppOpen);
     if (!m_config.mediationMREC.empty()) {
         m_mediation.Load(AdFormat::Mrec, m_config.mediationMREC);
+        m_mediation.SetViewPosition(AdFormat::Mrec, m_config.mediationMREC,
+                                    engine::AdViewPosition::TopCenter);
         m_mediation.Hide(AdFormat::Mrec, m_config.mediationMREC);
     }
 }
@@ -191,8 +195,14 @@ void MediationAds::HideBanner() {
         m_mediation.Hide(AdFormat::Banner, m_config.mediationBanner);
 }
 
-void MediationAds::ShowMREC(AdsViewPosition) {
-    if (!m_config.mediationMREC.empty()) m_mediation.Show(AdFormat::Mrec, m_config.mediationMREC);
+void MediationAds::ShowMREC(AdsViewPosition position) {
+    if (m_config.mediationMREC.empty()) return;
+    // The two lists of positions have the same names in the same order.
+    static_assert(static_cast<int>(engine::AdViewPosition::BottomRight) ==
+                  static_cast<int>(AdsViewPosition::BottomRight));
+    m_mediation.SetViewPosition(AdFormat::Mrec, m_config.mediationMREC,
+                                static_cast<engine::AdViewPosition>(position));
+    m_mediation.Show(AdFormat::Mrec, m_config.mediationMREC);
 }
 
 void MediationAds::HideMREC() {

@@ -38,6 +38,12 @@ void SocketConnection::Setup() {
         for (auto s : m_subscriptions)
             if (s.onConnection) s.onConnection(ConnectionEvents::Disconnected);
     });
+    // A failed attempt is the socket's error; reconnecting is left to the socket itself.
+    m_socket->failed.Connect(this, [this](const std::string&) {
+        OnError();
+        for (auto s : m_subscriptions)
+            if (s.onConnection) s.onConnection(ConnectionEvents::Error);
+    });
 }
 
 void SocketConnection::Connect() {

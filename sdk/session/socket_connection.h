@@ -51,7 +51,8 @@ public:
     // Calls handler with each event of T's name read into a T, until target is unregistered.
     template <class T>
     void On(const void* target, std::function<void(const T&)> handler);
-    // Calls handler on each connect and disconnect of the socket.
+    // Calls handler on each connect and disconnect of the socket, and on each failed attempt
+    // to connect (Error).
     void OnConnection(const void* target, std::function<void(ConnectionEvents)> handler);
     // Removes every handler of the target.
     void UnRegister(const void* target);

@@ -1,13 +1,16 @@
 // The rounds that bots can play: one line a round.
 #include "content/minigames/dalgona/dalgona_scene.h"
 #include "content/minigames/kraken/kraken_scene.h"
+#include "content/minigames/light_off/light_off_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
 #include "tests/play/dalgona_bots.h"
 #include "tests/play/kraken_bots.h"
+#include "tests/play/light_off_bots.h"
 #include "tests/play/prop_arena.h"
 #include "tests/play/red_light_green_light_bots.h"
+#include "tests/play/sdk_test_scene.h"
 
 namespace play {
 
@@ -15,9 +18,11 @@ const std::vector<RoundBots>& AllRoundBots() {
     static const std::vector<RoundBots> rounds = {
         {content::kRedLightGreenLightScene, MakeRedLightGreenLightBot},
         {content::kDalgonaScene, MakeDalgonaBot},
+        {content::kLightOffScene, MakeLightOffBot},
         {content::kKrakenScene, MakeKrakenBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
+        {kSdkTestScene, MakeSdkTestSceneBot},
     };
     return rounds;
 }

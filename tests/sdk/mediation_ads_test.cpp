@@ -146,5 +146,17 @@ TEST_F(MediationAdsTest, AppOpenShowsOnceAtTheFirstLoadAndNotWithoutAUnit) {
     TavrinAdsSdk::SetAdsManager(nullptr);
 }
 
+TEST_F(MediationAdsTest, AnMrecShowsWhereItIsAskedFor) {
+    config.mediationMREC = "mrec";
+    Start();
+    mediation->ShowMREC(AdsViewPosition::BottomLeft);
+    EXPECT_TRUE(local.IsVisible(AdFormat::Mrec, "mrec"));
+    EXPECT_EQ(local.ViewPosition(AdFormat::Mrec), engine::AdViewPosition::BottomLeft);
+    mediation->HideMREC();
+    EXPECT_FALSE(local.IsVisible(AdFormat::Mrec, "mrec"));
+    mediation->ShowMREC(AdsViewPosition::Centered);
+    EXPECT_EQ(local.ViewPosition(AdFormat::Mrec), engine::AdViewPosition::Centered);
+}
+
 }  // namespace
 }  // namespace Tavrin

@@ -119,6 +119,13 @@ TEST_F(SessionClientTest, OpensASessionAndAnswersALeaderboardRequestOnce) {
 
 TEST_F(SessionClientTest, AfterTheServerRestartsTheClientReconnectsWithItsStoredToken) {
     ASSERT_TRUE(RunUntil([&] { return logger->remotePref().AccessToken.has_value(); }));
+    std::vector<ConnectionEvents> seen;
+    logger->OnConnection(this, [&](ConnectionEvents e) { seen.push_back(e); });
+    server->Stop();
+    // Down, then each attempt to come back fails until the server is there again.
+    ASSERT_TRUE(RunUntil([&] { return seen.size() >= 2; }));
+    EXPECT_EQ(seen[0], ConnectionEvents::Disconnected);
+    EXPECT_EQ(seen[1], ConnectionEvents::Error);
     server->Restart(Args(port));
     ASSERT_TRUE(RunUntil([&] { return Received("init_session").size() == 2; }, 30));
     EXPECT_EQ(Received("init_session")[1]["accessToken"], "tok-1");
@@ -129,6 +136,7 @@ TEST_F(SessionClientTest, AfterTheServerRestartsTheClientReconnectsWithItsStored
     TavrinSdk::GetUserInfo("u9", {}, [&](const SCUserInfo* info) { who = info->userId; });
     ASSERT_TRUE(RunUntil([&] { return who.has_value(); }));
     EXPECT_EQ(who, "u9");
+    EXPECT_EQ(seen.back(), ConnectionEvents::Connected);
 }
 
 TEST_F(SessionClientTest, AMalformedReplyIsDroppedAndTheSessionGoesOn) {

@@ -43,10 +43,10 @@ constexpr float kFloorHover = 0.75f;  // metres above the pad of a floor model's
 constexpr float kFloorSpin = 70;      // degrees a second
 
 constexpr std::array<WeaponSpec, kWeaponKinds> kSpecs = {{
-    {"Foam Sword", Game::Weapon::Slash, 2, 2.4f, 150, 0.8f},
-    {"Twirl Staff", Game::Weapon::Spin, 1, 2.6f, 360, 0.9f},
-    {"Toy Spear", Game::Weapon::Stab, 2, 3.0f, 70, 0.6f},
-    {"Squeaky Mallet", Game::Weapon::Smash, 3, 2.2f, 130, 1.2f},
+    {"Foam Sword", Game::Weapon::Slash, 3, 2.4f, 150, 1.1f},
+    {"Twirl Staff", Game::Weapon::Spin, 2, 2.6f, 360, 1.5f},
+    {"Toy Spear", Game::Weapon::Stab, 3, 3.0f, 70, 0.9f},
+    {"Squeaky Mallet", Game::Weapon::Smash, 5, 2.2f, 130, 1.6f},
 }};
 
 // Each weapon's mesh, held at the origin (the fist), its length down the hanging arm (-y) so that
@@ -55,11 +55,11 @@ MeshData FoamSword() {
     MeshData m;
     m.Append(kit::Cylinder(0.035f, 0.2f, pal::Of(pal::kTomato), 8));
     m.Append(kit::Sphere(0.055f, pal::Of(pal::kSunflower), 8, 5), Pose(Vec3(0, 0.12f, 0)));
-    m.Append(kit::BevelledBox(Vec3(0.3f, 0.05f, 0.08f), 0.02f, pal::Of(pal::kSunflower), 1),
+    m.Append(kit::BevelledBox(Vec3(0.3f, 0.05f, 0.08f), 0, pal::Of(pal::kSunflower), 0),
              Pose(Vec3(0, -0.12f, 0)));
-    m.Append(kit::BevelledBox(Vec3(0.1f, 0.72f, 0.035f), 0.03f, pal::Of(pal::kCobalt), 1),
+    m.Append(kit::BevelledBox(Vec3(0.1f, 0.72f, 0.035f), 0, pal::Of(pal::kCobalt), 0),
              Pose(Vec3(0, -0.5f, 0)));
-    m.Append(kit::BevelledBox(Vec3(0.03f, 0.6f, 0.04f), 0.01f, pal::Tint(pal::kCobalt, 0.5f), 1),
+    m.Append(kit::BevelledBox(Vec3(0.03f, 0.6f, 0.04f), 0, pal::Tint(pal::kCobalt, 0.5f), 0),
              Pose(Vec3(0, -0.48f, 0)));
     return m;
 }
@@ -101,7 +101,7 @@ MeshData SqueakyMallet() {
     return m;
 }
 
-MeshData WeaponMesh(int id) {
+MeshData WeaponModel(int id) {
     switch (id) {
         case 0: return FoamSword();
         case 1: return TwirlStaff();
@@ -116,7 +116,7 @@ const std::shared_ptr<Mesh>& SharedWeaponMesh(int id) {
         std::array<std::shared_ptr<Mesh>, kWeaponKinds> meshes;
         for (int i = 0; i < kWeaponKinds; ++i)
             meshes[static_cast<size_t>(i)] =
-                Mesh::Make(WeaponMesh(i), kSpecs[static_cast<size_t>(i)].name);
+                Mesh::Make(WeaponModel(i), kSpecs[static_cast<size_t>(i)].name);
         return meshes;
     }();
     return s_meshes[static_cast<size_t>(id)];
@@ -215,7 +215,8 @@ Game::LightOff_Weapon& BuildFloorModel(Transform& pad, int id) {
     model.At(Vec3(0, 0, 0)).Rotated(Vec3(id == 1 ? 20.0f : 0.0f, 0, 60));
     ObjectBuilder held = model.Child("Mesh");
     held.At(Vec3(0, -middle, 0));
-    ShowMesh(held.object(), SharedWeaponMesh(id), set::SetMaterial());
+    // Floating over its pad, its shadow would be a smudge: none, for fewer triangles.
+    ShowMesh(held.object(), SharedWeaponMesh(id), set::SetMaterial())._castShadows = false;
     // A glowing ring in the weapon's colour round the pad.
     ObjectBuilder ring = Build("Ring", &pad).At(Vec3(0, 0.09f, 0));
     ShowMesh(
@@ -231,6 +232,8 @@ Game::LightOff_Weapon& BuildFloorModel(Transform& pad, int id) {
 }  // namespace
 
 std::span<const WeaponSpec> WeaponSpecs() { return kSpecs; }
+
+const std::shared_ptr<Mesh>& WeaponMesh(int id) { return SharedWeaponMesh(id); }
 
 void RegisterMeleeWeapons(Assets& assets) {
     RegisterSound(assets, kSwingSounds[0], sounds::SlashSwing);
@@ -288,9 +291,10 @@ void EquipPlayer(Game::MeleePlayer& player, GameObject* camera, uint32_t walls) 
 PostEffect& AddHitFlash(GameObject& camera) {
     auto& flash = camera.AddComponent<PostEffect>();
     flash._weight = 0;
-    flash._tint = Vec3(1, 0.42f, 0.38f);
-    flash._vignette = 0.85f;
-    flash._saturation = 1.15f;
+    // Red at the edges most of all: the middle of the fight stays readable.
+    flash._tint = Vec3(1, 0.74f, 0.7f);
+    flash._vignette = 0.9f;
+    flash._saturation = 1.1f;
     return flash;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -17,6 +18,7 @@
 namespace engine {
 class Assets;
 class GameObject;
+class Mesh;
 class PostEffect;
 class Template;
 class Transform;
@@ -45,6 +47,8 @@ inline constexpr float kPickupRadius = 0.8f;  // metres: the pad and its trigger
 
 // The four weapons, by weapon id.
 std::span<const WeaponSpec> WeaponSpecs();
+// A weapon's model, held at the origin, its length down -y (shared by every model of it).
+const std::shared_ptr<engine::Mesh>& WeaponMesh(int id);
 
 // The weapons' sounds, hand models and hit effect, in the catalogue.
 void RegisterMeleeWeapons(engine::Assets& assets);

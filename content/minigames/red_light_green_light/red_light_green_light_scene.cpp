@@ -204,10 +204,10 @@ void BuildLines(SetMeshes& set) {
     set.props.Append(poles);
 }
 
-// The giant wooden peg doll: a skirt and body turned on a lathe, a round head with pigtails and a
-// bow. She faces the tree; her head turns about to watch the field.
-GameObject& BuildDoll() {
-    ObjectBuilder doll = Build("Doll").At(Vec3(0, 0, kDollZ)).Scaled(1.7f);
+}  // namespace
+
+// The doll's model under root: a body and a head on a child of its own, which turns.
+Transform& BuildDollModel(Transform& root) {
     MeshData body;
     body.Append(kit::Cylinder(3.2f, 0.6f, pal::Of(pal::kCobalt), 32), Pose(Vec3(0, 0.3f, 0)));
     body.Append(kit::Torus(3.2f, 0.12f, pal::Of(pal::kSunflower), 32, 6), Pose(Vec3(0, 0.6f, 0)));
@@ -227,10 +227,10 @@ GameObject& BuildDoll() {
         body.Append(kit::Sphere(0.13f, pal::Of(pal::kSunflower), 8, 4),
                     Pose(Vec3(0, 3.4f - i * 0.55f, 1.05f + i * 0.16f)));
     // Far behind the finish wall, her shadow would fall where no one looks.
-    set::Show("Body", std::move(body), &doll.transform())._castShadows = false;
+    set::Show("Body", std::move(body), &root)._castShadows = false;
 
-    ObjectBuilder head = doll.Child("Head");
-    head.At(Vec3(0, 5.1f, 0));
+    GameObject& head = World::Current().CreateObject("Head", &root);
+    head.transform().SetLocalPosition(Vec3(0, 5.1f, 0));
     MeshData face;
     face.Append(kit::Sphere(1.3f, pal::Tint(pal::kCream, -0.06f), 16, 10));
     // Her hair: a cap, two pigtails and a bow at the back of the head; the face looks along +z.
@@ -249,8 +249,18 @@ GameObject& BuildDoll() {
     face.Append(kit::Capsule(0.06f, 0.45f, pal::Of(pal::kTomato), 8, 2),
                 Pose(Vec3(0, -0.45f, 1.22f), Vec3(0, 0, 90)));
     set::Show("Face", std::move(face), &head.transform())._castShadows = false;
+    return head.transform();
+}
+
+namespace {
+
+// The giant wooden peg doll: a skirt and body turned on a lathe, a round head with pigtails and a
+// bow. She faces the tree; her head turns about to watch the field.
+GameObject& BuildDoll() {
+    ObjectBuilder doll = Build("Doll").At(Vec3(0, 0, kDollZ)).Scaled(1.7f);
+    Transform& head = BuildDollModel(doll.transform());
     doll.With<Game::RLGL_Girl>([&](Game::RLGL_Girl& girl) {
-        girl.head = &head.transform();
+        girl.head = &head;
         girl._sfx = Game::LoadConfigAsset<DIderazodu::AudioConfig>("Audio/RLGL/DollTurn");
     });
     return doll.object();

@@ -7,6 +7,7 @@
 namespace engine {
 class Assets;
 class Scene;
+class Transform;
 }  // namespace engine
 
 namespace content {
@@ -16,5 +17,7 @@ inline constexpr const char* kRedLightGreenLightScene = "MiniGame_RedLightGreenL
 void BuildRedLightGreenLightScene(engine::Scene& scene);
 // The game's HUD view and its sounds.
 void RegisterRedLightGreenLight(engine::Assets& assets);
+// The doll's model under root (about 6.4 m high, facing +z); returns her head, which turns.
+engine::Transform& BuildDollModel(engine::Transform& root);
 
 }  // namespace content

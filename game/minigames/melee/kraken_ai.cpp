@@ -9,6 +9,14 @@ namespace Game {
 
 void Kraken_AI::OnCreate() {
     MeleeAI::OnCreate();
+    FindPlayer();
+}
+
+void Kraken_AI::Start() {
+    if (!_player) FindPlayer();
+}
+
+void Kraken_AI::FindPlayer() {
     if (auto found = world().FindObjectsOfType<Kraken_Player>(); !found.empty())
         _player = found.front();
 }

@@ -21,6 +21,8 @@ public:
     bool counted() const { return m_counted; }
 
     void OnCreate() override;
+    // Also here: a fighter made while its scene is still being built finds the player later.
+    void Start() override;
 
 protected:
     MeleeFighter* FoeOn(engine::GameObject& object) const override;
@@ -28,6 +30,7 @@ protected:
     void Fallen() override;
 
 private:
+    void FindPlayer();
     bool m_counted = false;
 };
 

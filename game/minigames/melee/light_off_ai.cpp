@@ -7,6 +7,14 @@ namespace Game {
 
 void LightOff_AI::OnCreate() {
     MeleeAI::OnCreate();
+    FindPlayer();
+}
+
+void LightOff_AI::Start() {
+    if (!_player) FindPlayer();
+}
+
+void LightOff_AI::FindPlayer() {
     if (auto found = world().FindObjectsOfType<LightOff_Player>(); !found.empty())
         _player = found.front();
 }

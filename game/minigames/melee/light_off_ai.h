@@ -20,10 +20,15 @@ public:
     MeleePlayer* player() const override;
 
     void OnCreate() override;
+    // Also here: a fighter made while its scene is still being built finds the player later.
+    void Start() override;
 
 protected:
     MeleeFighter* FoeOn(engine::GameObject& object) const override;
     MeleeFighter* PlayerOn(engine::GameObject& object) const override;
+
+private:
+    void FindPlayer();
 };
 
 }  // namespace Game

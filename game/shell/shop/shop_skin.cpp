@@ -17,6 +17,12 @@ engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& o) {
 void Activate(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
+// The skin's picture, aspect kept; an image left clear until there is a picture shows now.
+void ShowThumbnail(engine::UiImage& image, const CharacterSkinConfig& skin) {
+    image._sprite = skin.thumbnail();
+    image._preserveAspect = true;
+    if (skin.thumbnail().size.x > 0) image._color.a = 1;
+}
 float InOutSine(float t) { return -(std::cos(3.14159265f * t) - 1) / 2; }
 }  // namespace
 
@@ -40,7 +46,7 @@ void ShopSkin::UpdateSelection(int index) {
     if (skins[static_cast<size_t>(index)]) eventSelected.Raise(*skins[static_cast<size_t>(index)]);
 }
 
-void ShopSkin::ScrollTo(int index, float duration, engine::Ease ease) {
+void ShopSkin::ScrollTo(int index, float duration, engine::ScrollEase ease) {
     UpdateSelection(index);
     GridListBase::ScrollTo(index, duration, std::move(ease));
 }
@@ -70,10 +76,7 @@ void ShopSkinCell::UpdateContent(const ShopSkinCellData& data) {
     Activate(_objNormalBG, !equipped);
     Activate(_objLocked, skin && !skin->data().isUnlocked());
     Activate(_objFocus, index() == context().selectedIndex);
-    if (_imgIcon && skin) {
-        _imgIcon->_sprite = skin->thumbnail();
-        _imgIcon->_preserveAspect = true;
-    }
+    if (_imgIcon && skin) ShowThumbnail(*_imgIcon, *skin);
 }
 
 void ShopSkinPreview::OnCreate() {
@@ -95,10 +98,7 @@ void ShopSkinPreview::Start() {
 
 void ShopSkinPreview::Setup(const CharacterSkinConfig& config) {
     _config = const_cast<CharacterSkinConfig*>(&config);
-    if (_imgIcon) {
-        _imgIcon->_sprite = config.thumbnail();
-        _imgIcon->_preserveAspect = true;
-    }
+    if (_imgIcon) ShowThumbnail(*_imgIcon, config);
     const bool unlocked = config.data().isUnlocked();
     Activate(_objUnlock, !unlocked);
     Activate(_objEquipped, config.IsCurrent());

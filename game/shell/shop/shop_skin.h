@@ -33,7 +33,7 @@ public:
     void Start() override;
     void UpdateSelection(int index);
     // ease: the grid's easing function of progress 0..1.
-    void ScrollTo(int index, float duration, engine::Ease ease);
+    void ScrollTo(int index, float duration, engine::ScrollEase ease);
     void JumpTo(int index);
     void ForceRefresh() { Refresh(); }
 

@@ -61,6 +61,13 @@ TEST_F(NpcTemplateTest, AnNpcIsABrainOverACharacterNodeAndPutsOnASkinThatAnimate
     const auto* skin = node.GetComponentInChildren<Game::CharacterSkin>();
     ASSERT_NE(skin, nullptr) << "a random NPC skin arrived";
     EXPECT_NE(ai->character().animator()->animator(), nullptr) << "and it is animated";
+    // Death and revive find the model as the node's second child.
+    ASSERT_GE(node.transform().childCount(), 2);
+    EXPECT_EQ(&node.transform().GetChild(1).gameObject(), &skin->gameObject());
+    skin->gameObject().SetActive(false);  // as a ragdoll death leaves it
+    ai->character().Revive({0, 0, 0}, engine::Quat{1, 0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(skin->gameObject().activeSelf()) << "the revive shows the model again";
 }
 
 }  // namespace

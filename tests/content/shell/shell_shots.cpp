@@ -14,8 +14,10 @@
 
 #include "app/game_session.h"
 #include "content/shell/shell_views.h"
+#include "content/shell/shop_templates.h"
 #include "engine/async/scheduler.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/world.h"
 #include "framework/views/view_container.h"
 #include "game/shell/config/config_asset.h"
@@ -61,6 +63,21 @@ void SeasonUnderWay(engine::Engine& engine) {
     Game::DataMainGame::SetLevelIndex(1);
 }
 
+engine::GameObject* Find(const char* object) {
+    for (engine::Transform* t : engine::World::Current().FindObjectsOfType<engine::Transform>(true))
+        if (t->gameObject().name() == object) return &t->gameObject();
+    return nullptr;
+}
+
+// A template that no scene places, put in the home scene for its picture: under the screen's safe
+// area, or in the set.
+void Place(const char* path, const char* parent, engine::Vec3 at = engine::Vec3(0)) {
+    engine::GameObject* under = parent ? Find(parent) : nullptr;
+    engine::GameObject& made = engine::Instantiate(*engine::Assets::Current().LoadTemplate(path),
+                                                   under ? &under->transform() : nullptr);
+    if (!parent) made.transform().SetPosition(at);
+}
+
 void Open(const char* object) {
     for (engine::Transform* t : engine::World::Current().FindObjectsOfType<engine::Transform>(true))
         if (t->gameObject().name() == object) {
@@ -93,6 +110,11 @@ const std::vector<Shot>& Shots() {
                  shop->OpenShop();
          }},
         {"home_settings", "Home", [](engine::Engine&) { Open("Settings"); }},
+        {"grid_shop", "Home", [](engine::Engine&) { Place(content::kShopGrid, "Safe Area"); }},
+        {"shop_stand", "Home",
+         [](engine::Engine&) {
+             Place(content::kShopStand, nullptr, {2.4f, 0, -2.5f});
+         }},
         {"no_internet", "Home", View(content::kNoInternetView)},
         {"rating", "Home", View(content::kRatingView)},
         {"win_season", "Home",

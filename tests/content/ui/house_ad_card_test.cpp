@@ -162,5 +162,38 @@ TEST_F(HouseAdCardTest, ABannerAndAnMrecShowWithoutHoldingTheGame) {
     EXPECT_LT(Brightness(Shot("house_ad_none.png").At(kSize.x / 2, kSize.y - 20)), 0.8f);
 }
 
+TEST_F(HouseAdCardTest, AnMrecStandsWhereItIsPutAndATapOnEitherIsTheAdsClick) {
+    std::vector<AdFormat> clicks;
+    ads.clicked.Connect([&](AdFormat f, std::string) { clicks.push_back(f); });
+    ads.Load(AdFormat::Banner, "banner");
+    ads.Load(AdFormat::Mrec, "mrec");
+    Seconds(LocalAds::kLoadSeconds + 0.1);
+    ads.SetViewPosition(AdFormat::Mrec, "mrec", engine::AdViewPosition::CenterRight);
+    ads.Show(AdFormat::Mrec, "mrec");
+    ads.Show(AdFormat::Banner, "banner");
+    Frames(2);
+    engine::Image shot = Shot("house_ad_mrec_center_right.png");
+    ASSERT_FALSE(shot.empty());
+    // The panel covers the right of the screen's middle row, and the top is the sky's again.
+    const auto sky = shot.At(kSize.x / 2, kSize.y / 2);
+    auto differs = [&](int x, int y) {
+        const glm::ivec4 d = glm::ivec4(shot.At(x, y)) - glm::ivec4(sky);
+        return std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 60;
+    };
+    EXPECT_TRUE(differs(kSize.x - 240, kSize.y / 2));
+    EXPECT_FALSE(differs(kSize.x / 2, 60));
+    const Vec2 mrec = card->mrecPoint();
+    EXPECT_GT(mrec.x, kSize.x * 0.7f);
+
+    Tap(card->bannerPoint());
+    Tap(mrec);
+    EXPECT_EQ(clicks, (std::vector<AdFormat>{AdFormat::Banner, AdFormat::Mrec}));
+    EXPECT_EQ(gameClicks, 0);
+    ads.Hide(AdFormat::Banner, "banner");
+    Frames(1);
+    Tap(card->bannerPoint());
+    EXPECT_EQ(clicks.size(), 2u) << "a hidden banner takes no taps";
+}
+
 }  // namespace
 }  // namespace content

@@ -238,6 +238,25 @@ TEST_F(AnimationTest, BlendStateMixesTheTwoNeighboursOfItsParameter) {
     }
 }
 
+TEST_F(AnimationTest, AStateOnAMotionTimeFollowsItsParameterNotTheClock) {
+    auto g = std::make_shared<AnimationGraph>("climb");
+    g->AddFloat("ClimbY");
+    // The arm slides from 0 to 4 over a looping clip; two cycles a unit of the parameter.
+    g->AddLayer("Base").AddState("Climb", Slide("climb", "Arm", 0, 4, 1)).MotionTime("ClimbY", 2);
+    Use(g);
+    struct Case {
+        float climbY, arm;
+    };
+    for (const Case c : {Case{0, 0}, Case{0.125f, 1}, Case{0.375f, 3}, Case{0.625f, 1}}) {
+        SCOPED_TRACE(c.climbY);
+        animator.SetFloat("ClimbY", c.climbY);
+        animator.Evaluate(0.5f);  // time passing alone moves nothing
+        EXPECT_NEAR(X("Arm"), c.arm, 1e-4f);
+        animator.Evaluate(0.3f);
+        EXPECT_NEAR(X("Arm"), c.arm, 1e-4f);
+    }
+}
+
 TEST_F(AnimationTest, MaskedLayerOverridesOnlyTheBonesInItsMask) {
     auto everything = [](const char* name, float x) {
         auto c = std::make_shared<AnimationClip>(name, 1.0f, true);

@@ -116,5 +116,31 @@ TEST_F(InputQueue, MouseMovementGivesMouseAxes) {
     EXPECT_EQ(input.GetAxis("Mouse X"), 0);
 }
 
+TEST_F(InputQueue, TheMouseOtherButtonsAndItsWheel) {
+    input.Push(MouseButtonEvent{1, true});
+    input.Push(MouseButtonEvent{1, false});  // let go in the same frame: seen the next
+    input.Push(MouseWheelEvent{2});
+    input.Push(MouseWheelEvent{-0.5f});
+    Frames(1);
+    EXPECT_TRUE(input.GetMouseButtonDown(1));
+    EXPECT_TRUE(input.GetMouseButton(1));
+    EXPECT_FALSE(input.GetMouseButton(2));
+    EXPECT_FALSE(input.GetMouseButton(0)) << "the right button is no finger";
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_FLOAT_EQ(input.GetAxis("Mouse ScrollWheel"), 1.5f * Input::kWheelPerNotch);
+    Frames(1);
+    EXPECT_TRUE(input.GetMouseButtonUp(1));
+    EXPECT_FALSE(input.GetMouseButton(1));
+    EXPECT_EQ(input.GetAxis("Mouse ScrollWheel"), 0);
+
+    input.Push(MouseButtonEvent{2, true});
+    Frames(1);
+    input.ReleaseAll();  // focus lost while held
+    Frames(1);
+    EXPECT_TRUE(input.GetMouseButtonUp(2));
+    EXPECT_FALSE(input.GetMouseButton(2));
+    EXPECT_FALSE(input.GetMouseButton(7));
+}
+
 }  // namespace
 }  // namespace engine::testing

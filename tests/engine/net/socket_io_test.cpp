@@ -49,6 +49,7 @@ protected:
         auto c = std::make_unique<SocketIoClient>(engine, o);
         c->connected.Connect([this](bool again) { (again ? reconnects : connects)++; });
         c->disconnected.Connect([this](const std::string&) { drops++; });
+        c->failed.Connect([this](const std::string&) { failures++; });
         return c;
     }
 
@@ -66,7 +67,7 @@ protected:
     testing::TempFolder folder;
     std::optional<testing::ServerProcess> server;
     int port = 0;
-    int connects = 0, reconnects = 0, drops = 0;
+    int connects = 0, reconnects = 0, drops = 0, failures = 0;
 };
 
 TEST_F(SocketIoTest, EventsAcksAndListeners) {
@@ -163,7 +164,9 @@ TEST_F(SocketIoTest, HeartbeatKeepsItUpAndAServerRestartIsSurvived) {
     EXPECT_FALSE(client->isConnected());
     std::optional<json> heldAck;
     client->Emit("echo", "while down", [&](std::optional<json> a) { heldAck = a; });
+    EXPECT_EQ(failures, 0) << "a loss is no failed attempt";
     RunUntil([] { return false; }, 1);  // several attempts fail meanwhile
+    EXPECT_GE(failures, 2);
     server->Restart(ServerArgs(port));
     ASSERT_TRUE(RunUntil([&] { return reconnects == 1 && heldAck.has_value(); }));
     EXPECT_EQ(*heldAck, json::array({"while down"}));

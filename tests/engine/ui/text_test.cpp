@@ -184,5 +184,39 @@ TEST_F(TextFontTest, ALabelMeasuresInProportionToItsSizeAndDrawsFromTheAtlas) {
     EXPECT_EQ(quads[0].corners[0].color, Color{1});
 }
 
+TEST_F(TextFontTest, ALongTextShrinksToItsRectangleButNoFurtherThanItsLeast) {
+    Canvas& canvas = NewCanvas();
+    Text& label = NewRect(canvas, "Title", {{0, 0}, {300, 50}}).gameObject().AddComponent<Text>();
+    label._text = "Red Light, Green Light";
+    label._fontSize = 34;
+    label._wrap = false;
+    auto extent = [&label] {
+        const TextLayout layout = label.Layout();
+        float left = 1e9f, right = -1e9f;
+        for (const PlacedGlyph& g : layout.glyphs) {
+            left = std::min(left, g.plane.min.x);
+            right = std::max(right, g.plane.max.x);
+        }
+        return right - left;
+    };
+    const float full = extent();
+    ASSERT_GT(full, 300);  // at its size it runs out of the label
+
+    label._minFontSize = 20;
+    const float fitted = extent();
+    // The glyphs' quads reach a little past their ink, by the distance field's margin.
+    EXPECT_LE(fitted, 304);
+    EXPECT_GT(fitted, 270);  // shrunk to fit, not further
+
+    label._minFontSize = 33;  // the least size still runs over: it stops there
+    EXPECT_NEAR(extent(), full * 33 / 34, 1);
+
+    label._text = "Dalgona";  // a short one keeps its size
+    label._minFontSize = 20;
+    const float shortAt34 = extent();
+    label._minFontSize = 0;
+    EXPECT_FLOAT_EQ(extent(), shortAt34);
+}
+
 }  // namespace
 }  // namespace engine::testing

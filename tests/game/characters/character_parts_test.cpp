@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/audio/audio_config.h"
 #include "game/characters/character_attack.h"
 #include "game/characters/character_knockback.h"
 #include "game/characters/character_melee.h"
+#include "game/characters/character_ragdoll.h"
 #include "game/characters/character_sfx.h"
 #include "tests/game/characters/contestant_fixture.h"
 
@@ -143,6 +146,53 @@ TEST_F(CharacterPartsTest, TheHitFrameReachesTheFightersOnTheCharacterNodeOnly) 
     model.AddComponent<CharacterAttack>().OnAnimationEvent({0.3f, "DealDamage"});
     EXPECT_EQ(log, (std::vector<std::string>{"damage", "kill"}));
     EXPECT_TRUE(above.empty()) << "the contestant's root is never struck for the node";
+}
+
+TEST_F(CharacterPartsTest, ARagdollRidesTheAnimationUntilItExplodesIntoLooseParts) {
+    Slab({0, 0, 0}, {30, 1, 30});
+    engine::GameObject& model = world().CreateObject("Ragdoll");
+    model.transform().SetPosition({0, 1, 0});
+    std::vector<engine::GameObject*> limbs;
+    engine::Transform* parent = &model.transform();
+    for (int i = 0; i < 3; ++i) {  // a chain of limbs, each under the one before
+        engine::GameObject& limb = world().CreateObject("Limb", parent);
+        limb.transform().SetLocalPosition({i == 0 ? 0.3f : 0, 0.3f, 0});
+        limb.AddComponent<engine::BoxCollider>()._size = engine::Vec3(0.2f);
+        limb.AddComponent<engine::Rigidbody>();
+        limbs.push_back(&limb);
+        parent = &limb.transform();
+    }
+    auto& ragdoll = model.AddComponent<CharacterRagdoll>();
+    Frames(1);
+    ragdoll.GetParts();
+    ASSERT_EQ(ragdoll._parts.size(), 3u);
+    for (const auto& part : ragdoll._parts) {
+        EXPECT_TRUE(part.rigidbody->isKinematic()) << "parts follow the animation";
+        EXPECT_FALSE(part.collider->enabled());
+    }
+    Frames(30);
+    EXPECT_NEAR(limbs[2]->transform().position().y, 1.9f, 1e-3f) << "nothing falls meanwhile";
+
+    ragdoll.Explode();
+    Frames(90);
+    for (engine::GameObject* limb : limbs) {
+        EXPECT_EQ(limb->transform().parent(), &model.transform()) << "loose, under the model";
+        EXPECT_FALSE(limb->GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_TRUE(limb->GetComponent<engine::Collider>()->enabled());
+        const engine::Vec3 p = limb->transform().position();
+        EXPECT_LT(p.y, 0.8f) << "it fell to the floor";
+        EXPECT_GT(p.y, 0.05f) << "and lies on it";
+    }
+    const float spread =
+        glm::distance(limbs[0]->transform().position(), limbs[2]->transform().position());
+    EXPECT_GT(spread, 0.2f) << "the parts flew apart";
+
+    std::vector<std::string> log;
+    engine::GameObject& fighter = world().CreateObject("Fighter Node");
+    fighter.AddComponent<Fighter>().log = &log;
+    model.transform().SetParent(&fighter.transform());
+    ragdoll.OnAnimationEvent({0.2f, "DealDamage"});
+    EXPECT_EQ(log, std::vector<std::string>{"damage"}) << "its swing reaches the fighter above";
 }
 
 }  // namespace

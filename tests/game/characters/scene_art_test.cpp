@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -56,6 +57,20 @@ TEST_F(SceneArtTest, TheFreeCameraFliesOverTheGroundAndNeverTipsOver) {
     const float yaw = cam.yaw;
     cam.Steer({.mouseX = 3}, 1);
     EXPECT_EQ(cam.yaw, yaw) << "turns only while the secondary button is held";
+
+    // The same from the mouse itself: the right button held while it moves, then the wheel.
+    engine::Input& input = engine::Input::Current();
+    const float height = g.transform().position().y;
+    input.Push(engine::MouseMoveEvent{engine::Vec2(500, 500)});
+    input.Push(engine::MouseButtonEvent{1, true});
+    Frames(1);
+    input.Push(engine::MouseMoveEvent{engine::Vec2(600, 500)});
+    Frames(1);
+    EXPECT_GT(cam.yaw, yaw) << "a drag to the right with the right button turns right";
+    input.Push(engine::MouseButtonEvent{1, false});
+    input.Push(engine::MouseWheelEvent{1});
+    Frames(1);
+    EXPECT_NEAR(g.transform().position().y - height, engine::Input::kWheelPerNotch * 5, 1e-4f);
 }
 
 TEST_F(SceneArtTest, EachSceneGetsItsLightDirectionAndTheDefaultComesBack) {

@@ -234,11 +234,12 @@ TEST_F(MeleeTest, ArmingSetsTheSwingLayerAndTheDamage) {
         EXPECT_FLOAT_EQ(AnimatorOf(ai)->GetFloat("Weapon"), type) << "weapon " << c.id;
         EXPECT_EQ(ai.dmg, 1) << "a weapon never changes an AI's strike";
     }
-    // The mallet does 3: 4 with the booster's 1.5 (4.5 cut down), 3 without.
-    Arm(fighter, 3);
+    // The sword does 3: 4 with the booster's 1.5 (4.5 cut down), 3 without.
+    ASSERT_EQ(melee::WeaponSpecs()[0].damage, 3);
+    Arm(fighter, 0);
     EXPECT_EQ(fighter.dmg, 3);
     fighter.damageMulti = 1.5f;
-    Arm(fighter, 3);
+    Arm(fighter, 0);
     EXPECT_EQ(fighter.dmg, 4);
 }
 
@@ -273,17 +274,17 @@ TEST_F(MeleeTest, APlayerStrikeHitsOnlyAisForItsDamageWithOneEffectEach) {
     auto& left = SpawnFighter<LightOff_AI>(Vec3(-0.8f, 0, 1.6f));
     auto& right = SpawnFighter<LightOff_AI>(Vec3(0.8f, 0, 1.6f));
     auto& behind = SpawnFighter<LightOff_AI>(Vec3(0, 0, -1.6f));
-    Arm(fighter, 3);  // the mallet: 3 a blow, 130 degrees ahead
+    Arm(fighter, 0);  // the sword: 3 a blow, 150 degrees ahead
     Run(0.2);
     const int effects = HitEffects();
     fighter.DealDamage();
-    EXPECT_EQ(left.curHp, LightOff_AI::kHp - 3);
-    EXPECT_EQ(right.curHp, LightOff_AI::kHp - 3);
+    EXPECT_EQ(left.curHp, LightOff_AI::kHp - fighter.dmg);
+    EXPECT_EQ(right.curHp, LightOff_AI::kHp - fighter.dmg);
     EXPECT_EQ(behind.curHp, LightOff_AI::kHp) << "out of the cone";
     EXPECT_EQ(HitEffects() - effects, 2);
     EXPECT_EQ(fighter.curHp, fighter.hp);
 
-    // Two more blows: the first that takes an AI to 0 or below kills it, once.
+    // The blow that takes an AI to 0 or below kills it.
     fighter.DealDamage();
     Run(0.1);
     EXPECT_TRUE(left.character()->isDead());
@@ -396,6 +397,23 @@ TEST_F(MeleeTest, AKrakenFighterIsCountedOnceWhateverKillsIt) {
     fallen.TakeDamage(5);
     EXPECT_EQ(kills, 2);
     DIderazodu::StaticBus<Event_Kraken_Kill_AI>::Unsubscribe(listener);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(MeleeTest, AnArmedFighterSwingsByItselfAtWhatItsConeShows) {
+    Open(kLightOffArena);
+    auto& fighter = playerFighter<LightOff_Player>();
+    auto& ai = SpawnFighter<LightOff_AI>(Vec3(0, 0, 1.5f), 180);
+    Run(0.5);
+    Arm(ai, 0);
+    ai.fov->canAttack = true;
+    Run(3);
+    EXPECT_LT(fighter.curHp, fighter.hp - 1) << "a swing every 0.8 s lands on the player";
 }
 
 }  // namespace

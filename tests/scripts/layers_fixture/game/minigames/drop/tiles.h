@@ -3,4 +3,4 @@
 #include "../pattern/round.h"
 #include "content/drop/arena.h"  // violation
 #include "game/guard/scope.h"
-#include "game/minigames/light_off/weapons.h"  // violation
+#include "game/minigames/melee/weapons.h"  // violation

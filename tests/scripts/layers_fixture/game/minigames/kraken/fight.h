@@ -1,4 +1,4 @@
 // Fixture for the layer check: the final fight borrows the weapons, nothing else.
 #pragma once
 #include "game/minigames/drop/tiles.h"  // violation
-#include "game/minigames/light_off/weapons.h"
+#include "game/minigames/melee/weapons.h"

@@ -1,3 +1,3 @@
 // Fixture for the layer check: the maze borrows the weapons too.
 #pragma once
-#include "game/minigames/light_off/weapons.h"
+#include "game/minigames/melee/weapons.h"

@@ -1,0 +1,3 @@
+// Fixture for the layer check: the melee weapons that three mini-games borrow.
+#pragma once
+#include "game/minigames/pattern/round.h"
