@@ -9,6 +9,7 @@
 #include "content/minigames/kraken/kraken_scene.h"
 #include "content/minigames/light_off/light_off_scene.h"
 #include "content/minigames/melee/melee_weapons.h"
+#include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
@@ -42,6 +43,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterDalgona(engine.assets());
     engine.scenes().Register(kLightOffScene, BuildLightOffScene);
     RegisterLightOff(engine.assets());
+    engine.scenes().Register(kMarbleShootingScene, BuildMarbleShootingScene);
+    RegisterMarbleShooting(engine.assets());
     engine.scenes().Register(kKrakenScene, BuildKrakenScene);
     RegisterKraken(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.

@@ -147,7 +147,6 @@ void BuildPiggyBank(Lobby& lobby) {
               ui::Glyph(ui::icon::kCoin), 92, pal::Of(pal::kSunflower));
     lobby._textCoin = &ui::Label(ui::Fill(ui::Node(area, "Amount"), {130, 20, 0, 0}), "0", 84,
                                  pal::Of(pal::kSunflower));
-    sign.Rotated(Vec3(0, 180, 0));
 
     // Shards that fly when it breaks.
     for (int i = 0; i < 10; ++i) {
@@ -202,7 +201,7 @@ void BuildGate(Lobby& lobby) {
     arch.Append(kit::Plane(Vec2(3, 2.6f), pal::Tint(pal::kLime, 0.5f)),
                 Trs(Vec3(0, 0.02f, 0), kIdentity, Vec3(1)));
     stage::Prop("Arch", std::move(arch), Vec3(0), &gate.transform());
-    auto sign = gate.Child("Sign").At(Vec3(0, 3.9f, -0.37f)).Scaled(0.01f).Rotated(Vec3(0, 180, 0));
+    auto sign = gate.Child("Sign").At(Vec3(0, 3.9f, -0.37f)).Scaled(0.01f);  // reads from the lobby
     sign.Add<Canvas>()._renderMode = RenderMode::WorldSpace;
     RectTransform& area = RectTransform::Of(sign);
     area._sizeDelta = {420, 70};

@@ -7,6 +7,7 @@
 
 #include "content/minigames/dalgona/dalgona_picture.h"
 #include "content/minigames/light_off/light_off_picture.h"
+#include "content/minigames/marble_shooting/marble_shooting_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
@@ -76,6 +77,8 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
             if (e.game == "Dalgona") record->_thumbnail = DalgonaPicture(engine::Engine::Current());
             if (e.game == "LightOff")
                 record->_thumbnail = LightOffPicture(engine::Engine::Current());
+            if (e.game == "MarbleShooting")
+                record->_thumbnail = MarbleShootingPicture(engine::Engine::Current());
             return record;
         });
 }

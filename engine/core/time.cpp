@@ -32,7 +32,27 @@ TimeState& State() {
     return s;
 }
 
-void SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
+namespace {
+void Settle() {
+    TimeState& t = State();
+    t.timeScale = t.holds > 0 ? 0.0f : t.setScale;
+}
+}  // namespace
+
+void SetTimeScale(float scale) {
+    State().setScale = std::max(0.0f, scale);
+    Settle();
+}
+
+void HoldTime() {
+    ++State().holds;
+    Settle();
+}
+
+void ReleaseTime() {
+    if (State().holds > 0) --State().holds;
+    Settle();
+}
 
 void SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = std::max(0.0005f, seconds); }
 

@@ -43,8 +43,10 @@ struct TimeState {
     float unscaledDeltaTime = 0;  // real seconds of this frame, capped like the scaled one
     double time = 0;              // scaled seconds since start
     double unscaledTime = 0;
-    double fixedTime = 0;  // scaled seconds of fixed steps done
-    float timeScale = 1;
+    double fixedTime = 0;           // scaled seconds of fixed steps done
+    float timeScale = 1;            // the scale in effect: 0 while held, else the one set
+    float setScale = 1;             // the scale SetTimeScale asked for
+    int holds = 0;                  // HoldTime calls not yet released
     float fixedDeltaTime = 0.02f;   // seconds a physics step
     float maximumDeltaTime = 0.1f;  // seconds: a frame's delta is capped here
     int targetFrameRate = 60;       // frames a second; 0 or less: as fast as possible
@@ -65,6 +67,11 @@ inline float unscaledTime() { return static_cast<float>(State().unscaledTime); }
 inline double timeAsDouble() { return State().time; }
 inline float timeScale() { return State().timeScale; }
 void SetTimeScale(float scale);  // negative values clamp to 0
+// Stops game time until every hold is released, whatever SetTimeScale says meanwhile: for what
+// holds the game over the top of it (a full-screen ad). The scale set last comes back after.
+void HoldTime();
+void ReleaseTime();
+inline bool timeHeld() { return State().holds > 0; }
 inline float fixedDeltaTime() { return State().fixedDeltaTime; }
 void SetFixedDeltaTime(float seconds);
 inline uint64_t frameCount() { return State().frameCount; }

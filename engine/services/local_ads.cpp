@@ -25,7 +25,10 @@ LocalAds::LocalAds(Engine& engine) : m_engine(engine) {
     m_system = engine.AddSystem(Phase::Update, 0, "local ads", [this] { Update(); });
 }
 
-LocalAds::~LocalAds() { m_engine.RemoveSystem(m_system); }
+LocalAds::~LocalAds() {
+    m_engine.RemoveSystem(m_system);
+    if (m_card) Time::ReleaseTime();
+}
 
 void LocalAds::Initialize() {
     if (!m_initialized) m_initializing = true;
@@ -67,8 +70,7 @@ void LocalAds::Show(AdFormat format, const std::string& unit) {
         return m_pendingDisplayFailures.push_back({key, "the display failed"});
     m_card = Card{format, unit};
     m_cardAnnounced = false;
-    m_heldTimeScale = Time::timeScale();
-    Time::SetTimeScale(0);
+    Time::HoldTime();
     if (Input* input = m_engine.FindModule<Input>()) input->SetHeld(true);
 }
 
@@ -112,7 +114,7 @@ void LocalAds::CloseCard() {
     if (!m_card) return;
     Card card = std::move(*m_card);
     m_card.reset();
-    Time::SetTimeScale(m_heldTimeScale);
+    Time::ReleaseTime();
     if (Input* input = m_engine.FindModule<Input>()) input->SetHeld(false);
     if (card.format == AdFormat::Rewarded && !card.rewarded)
         log::Info("rewarded ad {} closed after {:.1f} s, before its reward", card.unit,

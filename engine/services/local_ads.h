@@ -79,7 +79,6 @@ private:
     std::vector<Key> m_pendingClicks;
     std::optional<Card> m_card;
     bool m_cardAnnounced = false;
-    float m_heldTimeScale = 1;
     std::map<AdFormat, int> m_failLoads, m_failDisplays;
 };
 

@@ -83,6 +83,18 @@ TEST_F(LocalAdsTest, AnInterstitialHoldsTheGameAndClosesAtOnce) {
                                                 "hidden interstitial inter"}));
 }
 
+TEST_F(LocalAdsTest, ACardHoldsTheGameOverWhateverScaleIsSetUnderIt) {
+    // A pause screen stopped the game, and lets it go while the card it opened is up.
+    Ready(AdFormat::Rewarded, "reward");
+    Time::SetTimeScale(0);
+    ads.Show(AdFormat::Rewarded, "reward");
+    Time::SetTimeScale(1);
+    Frames(2);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the card still holds the game";
+    ads.CloseCard();
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "and the game runs on at the scale set last";
+}
+
 TEST_F(LocalAdsTest, ARewardedCardPaysAfterThreeSecondsAndAnEarlyCloseForfeits) {
     struct Case {
         double up;  // real seconds before the player closes it
