@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/minigames/dalgona/dalgona_picture.h"
+#include "content/minigames/kraken/kraken_picture.h"
 #include "content/minigames/light_off/light_off_picture.h"
 #include "content/minigames/marble_shooting/marble_shooting_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
@@ -79,6 +80,7 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
                 record->_thumbnail = LightOffPicture(engine::Engine::Current());
             if (e.game == "MarbleShooting")
                 record->_thumbnail = MarbleShootingPicture(engine::Engine::Current());
+            if (e.game == "Kraken") record->_thumbnail = KrakenPicture(engine::Engine::Current());
             return record;
         });
 }
