@@ -11,6 +11,8 @@
 #include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/red_light_green_light/red_light_green_light_scene.h"
+#include "content/minigames/glass_bridge/glass_bridge_scene.h"
+#include "content/minigames/tug_of_war/tug_of_war_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/startup_scene.h"
 #include "content/shell/home_scene.h"
@@ -45,6 +47,10 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterLightOff(engine.assets());
     engine.scenes().Register(kMarbleShootingScene, BuildMarbleShootingScene);
     RegisterMarbleShooting(engine.assets());
+    engine.scenes().Register(kGlassBridgeScene, BuildGlassBridgeScene);
+    RegisterGlassBridge(engine.assets());
+    engine.scenes().Register(kTugOfWarScene, BuildTugOfWarScene);
+    RegisterTugOfWar(engine.assets());
     engine.scenes().Register(kKrakenScene, BuildKrakenScene);
     RegisterKraken(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.

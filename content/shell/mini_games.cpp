@@ -9,7 +9,9 @@
 #include "content/minigames/kraken/kraken_picture.h"
 #include "content/minigames/light_off/light_off_picture.h"
 #include "content/minigames/marble_shooting/marble_shooting_picture.h"
+#include "content/minigames/glass_bridge/glass_bridge_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
+#include "content/minigames/tug_of_war/tug_of_war_picture.h"
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
@@ -80,6 +82,10 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
                 record->_thumbnail = LightOffPicture(engine::Engine::Current());
             if (e.game == "MarbleShooting")
                 record->_thumbnail = MarbleShootingPicture(engine::Engine::Current());
+            if (e.game == "GlassBridge")
+                record->_thumbnail = GlassBridgePicture(engine::Engine::Current());
+            if (e.game == "TugOfWar")
+                record->_thumbnail = TugOfWarPicture(engine::Engine::Current());
             if (e.game == "Kraken") record->_thumbnail = KrakenPicture(engine::Engine::Current());
             return record;
         });

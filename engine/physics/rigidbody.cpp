@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_world.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 
@@ -23,6 +24,12 @@ bool Accept(const Rigidbody& b, bool ok, const char* what) {
 detail::WorldImpl* Impl() {
     PhysicsWorld* w = PhysicsWorld::Find();
     return w ? &w->impl() : nullptr;
+}
+
+// A body changed since the last step (made dynamic, say) is rebuilt before a push reaches it, so
+// that the push lands on the body as it now is, with its mass.
+void Settle(const Rigidbody& b, const detail::BodyState& state) {
+    if (state.dirty && b.isActiveAndEnabled()) Physics::SyncTransforms();
 }
 
 }  // namespace
@@ -196,6 +203,7 @@ Vec3 Rigidbody::GetPointVelocity(Vec3 p) const {
 void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
     if (!Accept(*this, Finite(f), "force")) return;
     if (_isKinematic || m_motorDriven) return;
+    Settle(*this, *m_state);
     btRigidBody& rb = *m_state->body;
     switch (mode) {
         case ForceMode::Force: rb.applyCentralForce(Bt(f)); break;
@@ -213,6 +221,7 @@ void Rigidbody::AddRelativeForce(Vec3 f, ForceMode mode) { AddForce(rotation() *
 void Rigidbody::AddTorque(Vec3 t, ForceMode mode) {
     if (!Accept(*this, Finite(t), "torque")) return;
     if (_isKinematic || m_motorDriven) return;
+    Settle(*this, *m_state);
     btRigidBody& rb = *m_state->body;
     switch (mode) {
         case ForceMode::Force: rb.applyTorque(Bt(t)); break;
@@ -232,6 +241,7 @@ void Rigidbody::AddRelativeTorque(Vec3 t, ForceMode mode) { AddTorque(rotation()
 void Rigidbody::AddForceAtPosition(Vec3 f, Vec3 p, ForceMode mode) {
     if (!Accept(*this, Finite(f) && Finite(p), "force")) return;
     if (_isKinematic || m_motorDriven) return;
+    Settle(*this, *m_state);
     btRigidBody& rb = *m_state->body;
     const btVector3 rel = Bt(p) - rb.getCenterOfMassPosition();
     switch (mode) {

@@ -61,6 +61,18 @@ TEST_F(RigidbodyTest, GravityKinematicAndFrozenAxesSwitchAtRunTime) {
     for (GameObject* g : {&floating, &held, &rail}) EXPECT_LT(Y(*g), 9) << g->name();
 }
 
+TEST_F(RigidbodyTest, APushInTheFrameABodyIsLetGoLandsWithItsMass) {
+    Rigidbody& b = Body(Ball("Thrown", {0, 0, 0}));
+    b._mass = 2;
+    b._useGravity = false;
+    b.SetKinematic(true);
+    Steps(1);
+    b.SetKinematic(false);
+    b.AddForce({10, 0, 0}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(b.velocity().x, 5, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, ABodyWithoutCollidersFallsAndDamps) {
     GameObject& point = Object("Point", {0, 0, 0});
     Rigidbody& b = point.AddComponent<Rigidbody>();

@@ -274,6 +274,42 @@ TEST_F(BoosterOfferTest, TakingTheItemBeforeThePauseKeepsTheGameRunningAndPaysOn
     EXPECT_EQ(s_events[0], std::make_pair<const BoosterConfig*>(&speed, true));
 }
 
+// A full-screen ad holds the game's time while it is up, as the house ads do.
+TEST_F(BoosterOfferTest, TakingTheItemDuringThePauseLeavesTheGameRunningOnceTheAdCloses) {
+    struct HoldingAds final : Tavrin::IAdsManager {
+        FakeAds& inner;
+        explicit HoldingAds(FakeAds& ads) : inner(ads) {}
+        void ShowRewarded(std::function<void(bool)> onRewarded) override {
+            engine::Time::HoldTime();
+            inner.ShowRewarded(std::move(onRewarded));
+        }
+        void Close(bool earned) {
+            engine::Time::ReleaseTime();
+            inner.Finish(earned);
+        }
+        void ShowInterstitial(std::function<void()> onClosed) override { onClosed(); }
+        bool IsInterstitialReady() override { return true; }
+        bool IsRewardedReady() override { return true; }
+        void ShowAppOpen(std::function<void()> onClosed) override { onClosed(); }
+        void ShowBanner() override {}
+        void HideBanner() override {}
+        void ReloadBanner() override {}
+        void ShowMREC(Tavrin::AdsViewPosition) override {}
+        void HideMREC() override {}
+    } holding(ads);
+    Tavrin::TavrinAdsSdk::SetAdsManager(&holding);
+    BoosterHelper::BoosterStart(BoosterType::Speed);
+    Frames(2);
+    Seconds(0.6);
+    ASSERT_EQ(engine::Time::timeScale(), 0);  // the offer's pause
+    Offer()->_item[0]->_button->onClick.Raise();
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the ad holds the game while it is up";
+    holding.Close(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the game runs on after the ad";
+    EXPECT_EQ(s_events.size(), 1u);
+    Tavrin::TavrinAdsSdk::SetAdsManager(&ads);
+}
+
 TEST_F(BoosterOfferTest, NoBoosterOpensNoOffer) {
     BoosterHelper::BoosterStart(BoosterType::Null);
     Frames(5);
