@@ -6,6 +6,7 @@
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
 #include "content/minigames/dalgona/dalgona_scene.h"
+#include "content/minigames/kraken/kraken_scene.h"
 #include "content/minigames/light_off/light_off_scene.h"
 #include "content/minigames/melee/melee_weapons.h"
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
@@ -50,6 +51,8 @@ void RegisterCatalogue(engine::Engine& engine) {
     RegisterGlassBridge(engine.assets());
     engine.scenes().Register(kTugOfWarScene, BuildTugOfWarScene);
     RegisterTugOfWar(engine.assets());
+    engine.scenes().Register(kKrakenScene, BuildKrakenScene);
+    RegisterKraken(engine.assets());
     // The shell offers the mini-games whose scenes the catalogue holds.
     shell::RegisterShellConfig(engine);
     RegisterSkinModels(engine.assets());

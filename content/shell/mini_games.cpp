@@ -6,6 +6,7 @@
 #include <array>
 
 #include "content/minigames/dalgona/dalgona_picture.h"
+#include "content/minigames/kraken/kraken_picture.h"
 #include "content/minigames/light_off/light_off_picture.h"
 #include "content/minigames/marble_shooting/marble_shooting_picture.h"
 #include "content/minigames/glass_bridge/glass_bridge_picture.h"
@@ -85,6 +86,7 @@ void RegisterMiniGameRecords(engine::Assets& assets) {
                 record->_thumbnail = GlassBridgePicture(engine::Engine::Current());
             if (e.game == "TugOfWar")
                 record->_thumbnail = TugOfWarPicture(engine::Engine::Current());
+            if (e.game == "Kraken") record->_thumbnail = KrakenPicture(engine::Engine::Current());
             return record;
         });
 }

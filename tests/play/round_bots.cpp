@@ -1,5 +1,6 @@
 // The rounds that bots can play: one line a round.
 #include "content/minigames/dalgona/dalgona_scene.h"
+#include "content/minigames/kraken/kraken_scene.h"
 #include "content/minigames/light_off/light_off_scene.h"
 #include "content/minigames/marble_shooting/marble_shooting_scene.h"
 #include "content/minigames/glass_bridge/glass_bridge_scene.h"
@@ -8,6 +9,7 @@
 #include "tests/play/bot.h"
 #include "tests/play/character_arena.h"
 #include "tests/play/dalgona_bots.h"
+#include "tests/play/kraken_bots.h"
 #include "tests/play/light_off_bots.h"
 #include "tests/play/marble_shooting_bots.h"
 #include "tests/play/glass_bridge_bots.h"
@@ -26,6 +28,7 @@ const std::vector<RoundBots>& AllRoundBots() {
         {content::kMarbleShootingScene, MakeMarbleShootingBot},
         {content::kTugOfWarScene, MakeTugOfWarBot},
         {content::kGlassBridgeScene, MakeGlassBridgeBot},
+        {content::kKrakenScene, MakeKrakenBot},
         {kCharacterArena, MakeCharacterArenaBot},
         {kPropArena, MakePropArenaBot},
         {kSdkTestScene, MakeSdkTestSceneBot},

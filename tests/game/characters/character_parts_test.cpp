@@ -124,12 +124,12 @@ struct Fighter final : engine::Component, ICharacterMeleeHit, ICharacterMeleeKil
 };
 
 TEST_F(CharacterPartsTest, TheHitFrameReachesTheFightersOnTheCharacterNodeOnly) {
-    std::vector<std::string> log;
+    std::vector<std::string> log, above;
     Contestant c = Spawn({0, 0, 0});
     engine::GameObject& model = world().CreateObject("Model", &c.node->transform());
     engine::GameObject& armature = world().CreateObject("Armature", &model.transform());
     auto& attack = armature.AddComponent<CharacterAttack>();
-    c.root->AddComponent<Fighter>().log = &log;  // above the node: not looked at
+    c.root->AddComponent<Fighter>().log = &above;  // above the node: not looked at
     Frames(1);
 
     attack.OnAnimationEvent({0.3f, "DealDamage"});
@@ -140,6 +140,12 @@ TEST_F(CharacterPartsTest, TheHitFrameReachesTheFightersOnTheCharacterNodeOnly) 
     EXPECT_TRUE(log.empty()) << "other clip events are not hits";
     attack.OnAnimationEvent({0.3f, "DealDamage"});
     EXPECT_EQ(log, (std::vector<std::string>{"damage", "kill"}));
+
+    // A skin whose animator sits on the model itself, right under the node.
+    log.clear();
+    model.AddComponent<CharacterAttack>().OnAnimationEvent({0.3f, "DealDamage"});
+    EXPECT_EQ(log, (std::vector<std::string>{"damage", "kill"}));
+    EXPECT_TRUE(above.empty()) << "the contestant's root is never struck for the node";
 }
 
 TEST_F(CharacterPartsTest, ARagdollRidesTheAnimationUntilItExplodesIntoLooseParts) {
