@@ -162,6 +162,9 @@ int main(int argc, char** argv) {
     const double wallStart = Wall();
     play::Outcome outcome = play::Outcome::None;
     while (engine::Time::timeAsDouble() < seconds && !eng.quitting()) {
+        // The game asks for its own frame rate as its scenes start; a run keeps the one it was
+        // given, so that its frames are as long as --fps says.
+        engine::Time::SetTargetFrameRate(fps);
         bot->Step(eng);
         const double frameStart = Wall();
         eng.Frame();
