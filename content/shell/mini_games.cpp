@@ -6,10 +6,10 @@
 #include <array>
 
 #include "content/minigames/dalgona/dalgona_picture.h"
+#include "content/minigames/glass_bridge/glass_bridge_picture.h"
 #include "content/minigames/kraken/kraken_picture.h"
 #include "content/minigames/light_off/light_off_picture.h"
 #include "content/minigames/marble_shooting/marble_shooting_picture.h"
-#include "content/minigames/glass_bridge/glass_bridge_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/minigames/tug_of_war/tug_of_war_picture.h"
 #include "content/shell/ad_break.h"
