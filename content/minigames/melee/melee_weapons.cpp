@@ -42,7 +42,7 @@ constexpr const char* kBlowSound = "Audio/Melee/Blow";
 constexpr float kFloorHover = 0.75f;  // metres above the pad of a floor model's middle
 constexpr float kFloorSpin = 70;      // degrees a second
 
-constexpr std::array<WeaponSpec, kWeaponKinds> kSpecs = {{
+constexpr std::array<WeaponStats, kWeaponKinds> kWeapons = {{
     {"Foam Sword", Game::Weapon::Slash, 3, 2.4f, 150, 1.1f},
     {"Twirl Staff", Game::Weapon::Spin, 2, 2.6f, 360, 1.5f},
     {"Toy Spear", Game::Weapon::Stab, 3, 3.0f, 70, 0.9f},
@@ -116,7 +116,7 @@ const std::shared_ptr<Mesh>& SharedWeaponMesh(int id) {
         std::array<std::shared_ptr<Mesh>, kWeaponKinds> meshes;
         for (int i = 0; i < kWeaponKinds; ++i)
             meshes[static_cast<size_t>(i)] =
-                Mesh::Make(WeaponModel(i), kSpecs[static_cast<size_t>(i)].name);
+                Mesh::Make(WeaponModel(i), kWeapons[static_cast<size_t>(i)].name);
         return meshes;
     }();
     return s_meshes[static_cast<size_t>(id)];
@@ -155,7 +155,7 @@ void BuildHandWeapons(GameObject& root) {
     auto& hand = root.AddComponent<Game::LightOff_HandWeapon>();
     for (int i = 0; i < kWeaponKinds; ++i) {
         GameObject& model =
-            root.world().CreateObject(kSpecs[static_cast<size_t>(i)].name, &root.transform());
+            root.world().CreateObject(kWeapons[static_cast<size_t>(i)].name, &root.transform());
         // A little forward of the forearm's line, as a fist holds a handle.
         model.transform().SetLocalEulerAngles(Vec3(-15, 0, 0));
         ShowMesh(model, SharedWeaponMesh(i), set::SetMaterial());
@@ -198,16 +198,16 @@ Ref<DIderazodu::AudioConfig> Sound(const char* path) {
 
 // One weapon as it lies on the pad: floating over it and turning, tilted to show its length.
 Game::LightOff_Weapon& BuildFloorModel(Transform& pad, int id) {
-    const WeaponSpec& spec = kSpecs[static_cast<size_t>(id)];
-    ObjectBuilder floor = Build(spec.name, &pad).At(Vec3(0, kFloorHover, 0));
+    const WeaponStats& stats = kWeapons[static_cast<size_t>(id)];
+    ObjectBuilder floor = Build(stats.name, &pad).At(Vec3(0, kFloorHover, 0));
     auto& weapon = floor.Add<Game::LightOff_Weapon>();
     weapon.id = id;
-    weapon.type = spec.type;
+    weapon.type = stats.type;
     weapon.attackSfx = Sound(kSwingSounds[id]);
-    weapon.damage = spec.damage;
-    weapon.radius = spec.radius;
-    weapon.angle = spec.angle;
-    weapon.speed = spec.speed;
+    weapon.damage = stats.damage;
+    weapon.radius = stats.radius;
+    weapon.angle = stats.angle;
+    weapon.speed = stats.speed;
     weapon._spinSpeed = kFloorSpin;
     // The weapon's middle over the pad, leaning so that the whole of it shows.
     const float middle = id == 1 ? 0.0f : -0.45f;
@@ -231,7 +231,7 @@ Game::LightOff_Weapon& BuildFloorModel(Transform& pad, int id) {
 
 }  // namespace
 
-std::span<const WeaponSpec> WeaponSpecs() { return kSpecs; }
+std::span<const WeaponStats> WeaponTable() { return kWeapons; }
 
 const std::shared_ptr<Mesh>& WeaponMesh(int id) { return SharedWeaponMesh(id); }
 

@@ -31,7 +31,7 @@ class MeleePlayer;
 
 namespace content::melee {
 
-struct WeaponSpec {
+struct WeaponStats {
     const char* name;
     Game::Weapon type;
     float damage;  // a player's strike, before the booster
@@ -46,7 +46,7 @@ inline constexpr const char* kHitEffect = "Melee/Effects/Hit";
 inline constexpr float kPickupRadius = 0.8f;  // metres: the pad and its trigger
 
 // The four weapons, by weapon id.
-std::span<const WeaponSpec> WeaponSpecs();
+std::span<const WeaponStats> WeaponTable();
 // A weapon's model, held at the origin, its length down -y (shared by every model of it).
 const std::shared_ptr<engine::Mesh>& WeaponMesh(int id);
 

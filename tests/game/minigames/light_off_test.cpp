@@ -151,7 +151,7 @@ TEST_F(LightOffRound, ABoosterMakesThePlayersBlowsHalfAsStrongAgain) {
         << "taken at the start: no booster buttons in play";
     EXPECT_FLOAT_EQ(fighter->damageMulti, 1.5f);
     // The sword's 3 is 4 with the booster; a further booster multiplies the blow again.
-    const content::melee::WeaponSpec& sword = content::melee::WeaponSpecs()[0];
+    const content::melee::WeaponStats& sword = content::melee::WeaponTable()[0];
     fighter->SetAnimator(nullptr, 0, sword.type, sword.damage, sword.radius, sword.angle,
                          sword.speed, {});
     EXPECT_EQ(fighter->dmg, 4);

@@ -115,12 +115,12 @@ protected:
         return fighter;
     }
     static void Arm(MeleeAI& ai, int id) {
-        const melee::WeaponSpec& w = melee::WeaponSpecs()[static_cast<size_t>(id)];
+        const melee::WeaponStats& w = melee::WeaponTable()[static_cast<size_t>(id)];
         ai.TakeWeapon(id, w.type, w.damage, w.radius, w.angle, w.speed);
         ai.fov->canAttack = false;
     }
     static void Arm(LightOff_Player& p, int id) {
-        const melee::WeaponSpec& w = melee::WeaponSpecs()[static_cast<size_t>(id)];
+        const melee::WeaponStats& w = melee::WeaponTable()[static_cast<size_t>(id)];
         p.SetAnimator(nullptr, id, w.type, w.damage, w.radius, w.angle, w.speed, {});
         p.fov->canAttack = false;
     }
@@ -207,7 +207,7 @@ TEST_F(MeleeTest, WalkingOntoAPointTakesTheWeapon) {
     ASSERT_TRUE(fighter.weapon);
     EXPECT_TRUE(fighter.weapon->weapon[2]->activeSelf()) << "the spear shows in the hand";
     EXPECT_FALSE(fighter.weapon->weapon[0]->activeSelf());
-    EXPECT_FLOAT_EQ(fighter.fov->radius, melee::WeaponSpecs()[2].radius);
+    EXPECT_FLOAT_EQ(fighter.fov->radius, melee::WeaponTable()[2].radius);
 }
 
 TEST_F(MeleeTest, ArmingSetsTheSwingLayerAndTheDamage) {
@@ -224,7 +224,7 @@ TEST_F(MeleeTest, ArmingSetsTheSwingLayerAndTheDamage) {
     for (Case c : {Case{0, 1}, Case{1, 0}, Case{2, 1}, Case{3, 1}}) {
         Arm(fighter, c.id);
         Arm(ai, c.id);
-        const auto type = static_cast<float>(melee::WeaponSpecs()[static_cast<size_t>(c.id)].type);
+        const auto type = static_cast<float>(melee::WeaponTable()[static_cast<size_t>(c.id)].type);
         EXPECT_FLOAT_EQ(AnimatorOf(fighter)->GetLayerWeight(CharacterAnimator::kCombatLayer),
                         c.playerLayer)
             << "weapon " << c.id;
@@ -235,7 +235,7 @@ TEST_F(MeleeTest, ArmingSetsTheSwingLayerAndTheDamage) {
         EXPECT_EQ(ai.dmg, 1) << "a weapon never changes an AI's strike";
     }
     // The sword does 3: 4 with the booster's 1.5 (4.5 cut down), 3 without.
-    ASSERT_EQ(melee::WeaponSpecs()[0].damage, 3);
+    ASSERT_EQ(melee::WeaponTable()[0].damage, 3);
     Arm(fighter, 0);
     EXPECT_EQ(fighter.dmg, 3);
     fighter.damageMulti = 1.5f;
