@@ -29,6 +29,7 @@
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/events/shell_events.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
@@ -36,17 +37,10 @@ namespace {
 using engine::Vec3;
 namespace gb = content::glass_bridge;
 
-class GlassBridgeRound : public ::testing::Test {
+class GlassBridgeRound : public testing::RoundTest {
 protected:
     GlassBridgeRound() {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 11;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
-        StandInResultScreens();
+        StartGame(11);
         eng().scenes().LoadSceneAsync(content::kGlassBridgeScene);
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<GlassBridge_Gameplay>().front();
@@ -57,25 +51,6 @@ protected:
         gameplay->master()._boosterType = BoosterType::Null;
     }
 
-    engine::Engine& eng() { return session->engine(); }
-    void StandInResultScreens() {
-        for (const char* path : {content::kResultWinView, content::kResultReviveView})
-            if (!eng().assets().LoadTemplate(path))
-                eng().assets().RegisterTemplate(
-                    path, engine::Template{path, [](engine::GameObject& root) {
-                                               root.AddComponent<engine::CanvasGroup>();
-                                               root.AddComponent<DIderazodu::View>();
-                                           }});
-    }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     void Place(Vec3 at) {
         character->motor()->SetPositionAndRotation(at, engine::kIdentity);
         eng().Frame();
@@ -97,8 +72,6 @@ protected:
         return pane.isBreak && (!glass->current() || glass->current()->isBroken);
     }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     GlassBridge_Gameplay* gameplay = nullptr;
     GlassBridge_AI_Manager* npcs = nullptr;
     Character* character = nullptr;

@@ -28,23 +28,17 @@
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/events/shell_events.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
 
 using engine::Vec3;
 
-class KrakenRound : public ::testing::Test {
+class KrakenRound : public testing::RoundTest {
 protected:
     KrakenRound() {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 11;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
-        StandInResultScreens();
+        StartGame(11);
         eng().scenes().LoadSceneAsync(content::kKrakenScene);
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<Kraken_Gameplay>().front();
@@ -54,26 +48,6 @@ protected:
         character = Player::Instance()->character();
     }
 
-    engine::Engine& eng() { return session->engine(); }
-    // Plain views where the catalogue has no result screens, so that the round can open one.
-    void StandInResultScreens() {
-        for (const char* path : {content::kResultWinView, content::kResultReviveView})
-            if (!eng().assets().LoadTemplate(path))
-                eng().assets().RegisterTemplate(
-                    path, engine::Template{path, [](engine::GameObject& root) {
-                                               root.AddComponent<engine::CanvasGroup>();
-                                               root.AddComponent<DIderazodu::View>();
-                                           }});
-    }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     Character& Npc(size_t i) { return manager->_ai.at(i)->character(); }
     // The NPCs are held where they stand, so that they neither fight nor wander off.
     void HoldEveryNpc() {
@@ -84,8 +58,6 @@ protected:
             if (i != spared) Npc(i).Kill();
     }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     Kraken_Gameplay* gameplay = nullptr;
     Kraken_Master* master = nullptr;
     Kraken_AI_Manager* manager = nullptr;

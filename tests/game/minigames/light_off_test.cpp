@@ -30,21 +30,15 @@
 #include "game/shell/data/data_main_game.h"
 #include "game/shell/events/shell_events.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
 
-class LightOffRound : public ::testing::Test {
+class LightOffRound : public testing::RoundTest {
 protected:
     void Open(bool seasonRun = false) {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 5;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
-        StandInResultScreens();
+        StartGame(5);
         DataMainGame::SetIsChallenge(seasonRun);
         DataMainGame::SetLevelIndex(2);
         eng().scenes().LoadSceneAsync(content::kLightOffScene);
@@ -66,31 +60,10 @@ protected:
             DIderazodu::Delegate<Event_LightOff_Win*>::Lambda(this, 1, {}));
     }
 
-    engine::Engine& eng() { return session->engine(); }
-    void StandInResultScreens() {
-        for (const char* path : {content::kResultWinView, content::kResultReviveView})
-            if (!eng().assets().LoadTemplate(path))
-                eng().assets().RegisterTemplate(
-                    path, engine::Template{path, [](engine::GameObject& root) {
-                                               root.AddComponent<engine::CanvasGroup>();
-                                               root.AddComponent<DIderazodu::View>();
-                                           }});
-    }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     void Unbreakable() { fighter->hp = fighter->curHp = 100000; }
     Character& character() { return *Player::Instance()->character(); }
     bool Dark() { return gameplay->isDark(); }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     LightOff_Gameplay* gameplay = nullptr;
     LightOff_Player* fighter = nullptr;
     double wonAt = -1;

@@ -24,6 +24,7 @@
 #include "game/minigames/red_light_green_light/rlgl_player.h"
 #include "game/shell/data/data_main_game.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
@@ -31,17 +32,10 @@ namespace {
 using engine::Vec3;
 namespace rlgl = content::rlgl;
 
-class RedLightRound : public ::testing::Test {
+class RedLightRound : public testing::RoundTest {
 protected:
     RedLightRound() {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 7;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
-        StandInResultScreens();
+        StartGame(7);
         eng().scenes().LoadSceneAsync(content::kRedLightGreenLightScene);
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<RedLightGreenLight_Gameplay>().front();
@@ -53,26 +47,6 @@ protected:
     }
     ~RedLightRound() override { Unsubscribe(); }
 
-    engine::Engine& eng() { return session->engine(); }
-    // Plain views where the catalogue has no result screens yet, so that the round can open one.
-    void StandInResultScreens() {
-        for (const char* path : {content::kResultWinView, content::kResultReviveView})
-            if (!eng().assets().LoadTemplate(path))
-                eng().assets().RegisterTemplate(
-                    path, engine::Template{path, [](engine::GameObject& root) {
-                                               root.AddComponent<engine::CanvasGroup>();
-                                               root.AddComponent<DIderazodu::View>();
-                                           }});
-    }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     // Puts the player at a point at once, as a motor teleport would.
     void Place(Vec3 at) {
         character->SetPositionAndRotation(at, engine::kIdentity);
@@ -108,8 +82,6 @@ protected:
     }
     bool Playing() { return gameplay->isPlaying(); }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     RedLightGreenLight_Gameplay* gameplay = nullptr;
     MiniGameMaster* master = nullptr;
     Character* character = nullptr;
