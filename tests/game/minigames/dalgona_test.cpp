@@ -24,6 +24,7 @@
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
@@ -31,16 +32,10 @@ namespace {
 using engine::Vec3;
 namespace dalgona = content::dalgona;
 
-class DalgonaRound : public ::testing::Test {
+class DalgonaRound : public testing::RoundTest {
 protected:
     DalgonaRound() {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 11;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
+        StartGame(11);
         eng().scenes().LoadSceneAsync(content::kDalgonaScene);
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<Dalgona_Gameplay>().front();
@@ -49,16 +44,6 @@ protected:
         chooser = gameplay->_player.Get();
     }
 
-    engine::Engine& eng() { return session->engine(); }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     template <class TScreen>
     bool Shown() {
         const auto* screen = eng().world().FindObjectOfType<TScreen>();
@@ -85,8 +70,6 @@ protected:
         return *candy;
     }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     Dalgona_Gameplay* gameplay = nullptr;
     MiniGameMaster* master = nullptr;
     Character* character = nullptr;

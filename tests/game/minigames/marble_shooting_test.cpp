@@ -28,6 +28,7 @@
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
@@ -36,32 +37,16 @@ using engine::Vec2;
 using engine::Vec3;
 namespace marbles = content::marbles;
 
-class MarbleRound : public ::testing::Test {
+class MarbleRound : public testing::RoundTest {
 protected:
     MarbleRound() {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 5;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
+        StartGame(5);
         eng().scenes().LoadSceneAsync(content::kMarbleShootingScene);
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<MarbleShooting_Gameplay>().front();
         master = &gameplay->master();
     }
 
-    engine::Engine& eng() { return session->engine(); }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     template <class TScreen>
     bool Shown() {
         const auto* screen = eng().world().FindObjectOfType<TScreen>();
@@ -112,8 +97,6 @@ protected:
         eng().Frame();
     }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     MarbleShooting_Gameplay* gameplay = nullptr;
     MarbleShooting_Master* master = nullptr;
 };

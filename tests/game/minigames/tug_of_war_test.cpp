@@ -30,22 +30,17 @@
 #include "game/shell/results/result_lose.h"
 #include "game/shell/results/result_win.h"
 #include "tests/engine/device/temp_folder.h"
+#include "tests/game/minigames/round_fixture.h"
 
 namespace Game {
 namespace {
 
 using engine::Vec3;
 
-class TugOfWarRound : public ::testing::Test {
+class TugOfWarRound : public testing::RoundTest {
 protected:
     TugOfWarRound() {
-        app::LaunchOptions options;
-        options.window = false;
-        options.virtualClock = true;
-        options.seed = 5;
-        options.dataDir = folder.path().string();
-        session = std::make_unique<app::GameSession>(options);
-        engine::Time::SetTargetFrameRate(60);
+        StartGame(5);
         eng().scenes().LoadSceneAsync(content::kTugOfWarScene);
         eng().Frame();
         gameplay = eng().world().FindObjectsOfType<TugOfWar_Gameplay>().front();
@@ -55,16 +50,6 @@ protected:
         character = Player::Instance()->character();
     }
 
-    engine::Engine& eng() { return session->engine(); }
-    double Now() const { return engine::Time::timeAsDouble(); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = Now() + seconds;
-        while (!done() && Now() < end) eng().Frame();
-        return done();
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     void ToThePull() {
         ASSERT_TRUE(RunUntil([&] { return gameplay->_isTugOfWar; }, 6));
     }
@@ -106,8 +91,6 @@ protected:
         throw std::runtime_error("no drop");
     }
 
-    engine::testing::TempFolder folder;
-    std::unique_ptr<app::GameSession> session;
     TugOfWar_Gameplay* gameplay = nullptr;
     TugOfWar_Master* master = nullptr;
     TugOfWar_AI_Manager* manager = nullptr;
