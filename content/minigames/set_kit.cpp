@@ -2,6 +2,7 @@
 
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/line_renderer.h"
@@ -75,6 +76,19 @@ Game::Announcement& HudLine(engine::RectTransform& parent, const char* name, eng
     auto& line = r.gameObject().AddComponent<Game::Announcement>();
     line._txtMain = &ui::Label(r, "", fontSize, color);
     return line;
+}
+
+engine::GameObject* HudBooster(engine::GameObject& hud, Game::BoosterType type, float lift) {
+    const engine::Template* t =
+        engine::Assets::Current().LoadTemplate(shell::BoosterButtonPath(type));
+    if (!t) return nullptr;
+    engine::GameObject& booster = engine::Instantiate(*t, &hud.transform());
+    engine::RectTransform& r = engine::RectTransform::Of(booster);
+    r.SetAnchors({1, 0.5f}, {1, 0.5f});
+    r._pivot = {1, 0.5f};
+    r._anchoredPosition = {-60, lift};
+    booster.SetActive(false);
+    return &booster;
 }
 
 }  // namespace content::set

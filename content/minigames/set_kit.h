@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/shell/boosters/booster_type.h"
 
 namespace Game {
 class AI_Guar;
@@ -44,5 +45,9 @@ Game::AI_Guar& BuildGuard(engine::Vec3 at, float yaw);
 Game::Announcement& HudLine(engine::RectTransform& parent, const char* name, engine::Vec2 anchor,
                             engine::Vec2 at, engine::Vec2 size, float fontSize,
                             engine::Color color);
+
+// The HUD's in-game booster button of that kind, on the right above the jump button (`lift`
+// canvas units above the middle), hidden until play starts; nullptr when the catalogue has none.
+engine::GameObject* HudBooster(engine::GameObject& hud, Game::BoosterType type, float lift = 120);
 
 }  // namespace content::set

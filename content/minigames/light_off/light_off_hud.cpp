@@ -70,16 +70,7 @@ void BuildHud(GameObject& root) {
         &set::HudLine(clock, "Time", {0.5f, 0.5f}, {0, 0}, {220, 110}, 64, pal::Of(pal::kCream));
 
     // The in-game strength booster, on the right above the jump button; shown when play starts.
-    if (const Template* t =
-            Assets::Current().LoadTemplate(shell::BoosterButtonPath(Game::BoosterType::Strength))) {
-        GameObject& booster = Instantiate(*t, &root.transform());
-        RectTransform& r = RectTransform::Of(booster);
-        r.SetAnchors({1, 0.5f}, {1, 0.5f});
-        r._pivot = {1, 0.5f};
-        r._anchoredPosition = {-60, 120};
-        booster.SetActive(false);
-        gui._booster = &booster;
-    }
+    gui._booster = set::HudBooster(root, Game::BoosterType::Strength);
 }
 
 }  // namespace

@@ -67,16 +67,7 @@ void BuildHud(GameObject& root) {
                     "", 44, pal::Of(pal::kCream), true, TextAlign::Right);
 
     // The in-game speed booster, on the right above the jump button; shown when play starts.
-    if (const Template* t =
-            Assets::Current().LoadTemplate(shell::BoosterButtonPath(Game::BoosterType::Speed))) {
-        GameObject& booster = Instantiate(*t, &root.transform());
-        RectTransform& r = RectTransform::Of(booster);
-        r.SetAnchors({1, 0.5f}, {1, 0.5f});
-        r._pivot = {1, 0.5f};
-        r._anchoredPosition = {-60, 120};
-        booster.SetActive(false);
-        gui._booster = &booster;
-    }
+    gui._booster = set::HudBooster(root, Game::BoosterType::Speed);
 }
 
 }  // namespace
