@@ -103,6 +103,18 @@ void Row(const char* what, const std::string& figure, const char* budget) {
     std::printf("| %-74s | %12s | %-14s |\n", what, figure.c_str(), budget);
 }
 
+// A game drawn through the offscreen window at 1280x720, on the virtual clock.
+app::LaunchOptions DrawnSession(const std::string& dataDir) {
+    app::LaunchOptions options;
+    options.window = true;
+    options.offscreen = true;
+    options.virtualClock = true;
+    options.size = {1280, 720};
+    options.seed = 1;
+    options.dataDir = dataDir;
+    return options;
+}
+
 // What the process holds in memory now.
 double ResidentMiB() {
     long pages = 0, resident = 0;
@@ -264,14 +276,7 @@ int main(int argc, char** argv) {
         }
         {
             const double launch = Wall();
-            app::LaunchOptions options;
-            options.window = true;
-            options.offscreen = true;
-            options.virtualClock = true;
-            options.size = {1280, 720};
-            options.seed = 1;
-            options.dataDir = data;
-            app::GameSession session(options);
+            app::GameSession session(DrawnSession(data));
             engine::Engine& eng = session.engine();
             if (index != 0) eng.scenes().LoadSceneNow(index);
             engine::Renderer& r = engine::Renderer::Current();
@@ -302,14 +307,7 @@ int main(int argc, char** argv) {
     if (wants("memory")) {
         // 100 loads, every scene in turn with a game second in each, drawn offscreen: what stays
         // resident should not grow once each scene has been seen and the caches are warm.
-        app::LaunchOptions options;
-        options.window = true;
-        options.offscreen = true;
-        options.virtualClock = true;
-        options.size = {1280, 720};
-        options.seed = 1;
-        options.dataDir = data;
-        app::GameSession session(options);
+        app::GameSession session(DrawnSession(data));
         engine::Engine& eng = session.engine();
         engine::Time::SetTargetFrameRate(30);
         constexpr int kLoads = 100;
