@@ -197,6 +197,8 @@ struct WorldImpl {
     std::vector<Rigidbody2D*> bodies2d;
     bool attachmentsDirty = true;
     bool readdAll = false;
+    // The layers that hold an enabled collider, as Sync last found them.
+    uint32_t layersInUse = ~0u;
 
     std::array<std::string, 32> layerNames;
     std::array<uint32_t, 32> matrix;

@@ -110,6 +110,14 @@ bool AxisOf(const btCollisionShape& shape, const btTransform& pose, btVector3& q
     return true;
 }
 
+// Whether the motor's layer can meet a Bullet object's: a cheap test before the exact one. A
+// body's solids may lie on several layers, so only a collider of its own is judged here.
+bool LayersMayMeet(const CharacterMotor& motor, const btCollisionObject* o) {
+    const WorldImpl* w = Impl();
+    return !w || o->getUserIndex() != detail::kColliderObject ||
+           w->LayersMeet(motor.gameObject().layer(), WorldImpl::LayerOf(o));
+}
+
 // The nearest solid a capsule sweep meets, and the triggers it passes on the way.
 struct MotorSweep final : btCollisionWorld::ConvexResultCallback {
     MotorSweep(const CharacterMotor& m, const Rigidbody* self, Vec3 dir, bool triggers,
@@ -119,7 +127,8 @@ struct MotorSweep final : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (WorldImpl::BodyOf(o) == self) return false;
-        if (!triggers && WorldImpl::IsTrigger(o)) return false;
+        const bool trigger = WorldImpl::IsTrigger(o);
+        if (trigger ? !triggers : !LayersMayMeet(motor, o)) return false;
         // Well clear of the whole sweep: the exact test can only miss.
         return !swept || !o->getCollisionShape() ||
                detail::MayTouch(*swept, *o->getCollisionShape(), o->getWorldTransform(),
@@ -212,7 +221,8 @@ struct MotorOverlap final : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != probe && WorldImpl::BodyOf(o) != self && !WorldImpl::IsTrigger(o);
+        return o != probe && WorldImpl::BodyOf(o) != self && !WorldImpl::IsTrigger(o) &&
+               LayersMayMeet(motor, o);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -249,7 +259,7 @@ struct MotorRay final : btCollisionWorld::RayResultCallback {
     MotorRay(const CharacterMotor& m, const Rigidbody* self) : motor(m), self(self) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return WorldImpl::BodyOf(o) != self && !WorldImpl::IsTrigger(o);
+        return WorldImpl::BodyOf(o) != self && !WorldImpl::IsTrigger(o) && LayersMayMeet(motor, o);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         const btCollisionObject* o = r.m_collisionObject;

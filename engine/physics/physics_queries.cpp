@@ -27,6 +27,21 @@ int CheckedLayer(int layer) {
 
 bool InMask(const Collider& c, uint32_t mask) { return (mask >> c.gameObject().layer()) & 1u; }
 
+// Whether any collider of a Bullet object can be in the mask: cheap, and asked before the exact
+// test of the shape, which can cost far more (a floor's triangles under a short ray).
+bool MayBeInMask(const btCollisionObject* o, uint32_t mask) {
+    if (mask == ~0u) return true;
+    if (o->getUserIndex() == detail::kColliderObject)
+        return InMask(*static_cast<const Collider*>(o->getUserPointer()), mask);
+    if (o->getUserIndex() == detail::kBodyObject) {
+        const Rigidbody& b = *static_cast<const Rigidbody*>(o->getUserPointer());
+        for (const Collider* c : WorldImpl::StateOf(b).solids)
+            if (InMask(*c, mask)) return true;
+        return false;
+    }
+    return true;
+}
+
 // The nearest hit of each collider met, by the fraction of the cast where it lies.
 struct NearestPerCollider {
     std::vector<RaycastHit> hits;
@@ -63,7 +78,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return triggers || !WorldImpl::IsTrigger(o);
+        return (triggers || !WorldImpl::IsTrigger(o)) && MayBeInMask(o, mask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         const btCollisionObject* o = r.m_collisionObject;
@@ -110,6 +125,7 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uin
     const float len = glm::length(direction);
     if (len < kEpsilon || maxDistance <= 0) return {};
     w.Sync();
+    if ((mask & w.layersInUse) == 0) return {};  // nothing there to hit
     const Vec3 dir = direction / len;
     // An endless ray ends just beyond everything in the world.
     btVector3 lo, hi;
@@ -129,7 +145,7 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return triggers || !WorldImpl::IsTrigger(o);
+        return (triggers || !WorldImpl::IsTrigger(o)) && MayBeInMask(o, mask);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btCollisionObject* o = r.m_hitCollisionObject;
@@ -167,6 +183,7 @@ std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float m
     const float len = glm::length(direction);
     if (len < kEpsilon || maxDistance <= 0 || radius < 0) return {};
     w.Sync();
+    if ((mask & w.layersInUse) == 0) return {};  // nothing there to hit
     const Vec3 dir = direction / len;
     btVector3 lo, hi;
     w.broadphase.getBroadphaseAabb(lo, hi);
@@ -185,7 +202,7 @@ struct OverlapHits final : btCollisionWorld::ContactResultCallback {
         : probe(probe), mask(mask), triggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != &probe && (triggers || !WorldImpl::IsTrigger(o));
+        return o != &probe && (triggers || !WorldImpl::IsTrigger(o)) && MayBeInMask(o, mask);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -293,6 +310,7 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask,
     }
     if (radius < 0) return {};
     w.Sync();
+    if ((mask & w.layersInUse) == 0) return {};
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

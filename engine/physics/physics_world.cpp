@@ -386,6 +386,7 @@ void WorldImpl::Sync() {
         s.seenVersion = t.version();
         PlaceTriggers(*b);
     }
+    uint32_t layers = 0;
     for (Collider* c : colliders) {
         ColliderState& s = *c->m_state;
         const Transform& t = c->transform();
@@ -417,6 +418,7 @@ void WorldImpl::Sync() {
             }
         }
         const int layer = c->gameObject().layer();
+        layers |= 1u << layer;
         if (layer != s.seenLayer) {
             s.seenLayer = layer;
             if (s.objectInWorld) {
@@ -427,6 +429,7 @@ void WorldImpl::Sync() {
         }
         if (s.shapeDirty) RebuildShape(*c);
     }
+    layersInUse = layers;
     for (Rigidbody* b : bodies)
         if (b->m_state->dirty) RebuildBody(*b);
 }

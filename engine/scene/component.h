@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -12,6 +13,13 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
+
+namespace detail {
+// One address for each component type in the whole program: an exact type test that costs a
+// comparison, where a cast compares type names along the hierarchy.
+template <class T>
+inline constexpr char kComponentType = 0;
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -27,6 +35,8 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return m_enabledNotified; }
     bool started() const { return m_started; }
+    // The concrete type, as detail::kComponentType's address.
+    const void* exactType() const { return m_exactType; }
 
     // "Game::Character on 'Player'", for log lines.
     std::string Describe() const;
@@ -50,6 +60,7 @@ private:
     friend class World;
 
     GameObject* m_gameObject = nullptr;
+    const void* m_exactType = nullptr;
     bool m_enabled = true;
     bool m_created = false;
     bool m_enabledNotified = false;
@@ -61,5 +72,14 @@ private:
     bool m_hasUpdate = false, m_hasLate = false, m_hasFixed = false;
     int m_updateIndex = -1, m_lateIndex = -1, m_fixedIndex = -1;
 };
+
+// The component as a T, or null: a final T is matched by its exact type, any other by a cast.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return c->exactType() == &detail::kComponentType<T> ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 }  // namespace engine

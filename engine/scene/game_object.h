@@ -75,7 +75,8 @@ private:
     friend GameObject& detail::BuildTemplate(const Template&, Transform*, const Vec3*, const Quat*);
     GameObject(World& world, Scene& scene, std::string name);
 
-    void Attach(std::unique_ptr<Component> c, bool hasUpdate, bool hasLate, bool hasFixed);
+    void Attach(std::unique_ptr<Component> c, const void* exactType, bool hasUpdate, bool hasLate,
+                bool hasFixed);
     void MoveToScene(Scene& scene);
     void UpdateActiveInHierarchy();
     template <class T, class F>
@@ -115,8 +116,8 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
-    Attach(std::move(owned), kOverridesUpdate<T>, kOverridesLateUpdate<T>,
-           kOverridesFixedUpdate<T>);
+    Attach(std::move(owned), &detail::kComponentType<T>, kOverridesUpdate<T>,
+           kOverridesLateUpdate<T>, kOverridesFixedUpdate<T>);
     return c;
 }
 
@@ -124,7 +125,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_components)
         if (!c->m_destroyed)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -132,7 +133,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : m_components)
         if (!c->m_destroyed)
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
 }
 
 template <class T, class F>

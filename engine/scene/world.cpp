@@ -67,12 +67,13 @@ void GameObject::UpdateActiveInHierarchy() {
         m_world->DeactivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> owned, bool hasUpdate, bool hasLate,
-                        bool hasFixed) {
+void GameObject::Attach(std::unique_ptr<Component> owned, const void* exactType, bool hasUpdate,
+                        bool hasLate, bool hasFixed) {
     if (m_destroying)
         throw std::logic_error("component added to a destroyed object '" + m_name + "'");
     Component& c = *owned;
     c.m_gameObject = this;
+    c.m_exactType = exactType;
     c.m_hasUpdate = hasUpdate;
     c.m_hasLate = hasLate;
     c.m_hasFixed = hasFixed;
@@ -140,6 +141,7 @@ GameObject& World::CreateObjectIn(Scene& scene, std::string name) {
     auto t = std::make_unique<Transform>();
     g.m_transform = t.get();
     t->m_gameObject = &g;
+    t->m_exactType = &detail::kComponentType<Transform>;
     t->m_created = true;
     t->m_enabledNotified = true;
     t->m_started = true;

@@ -187,7 +187,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     ForEachLoaded(includeInactive, [&](GameObject& g) {
         for (const auto& c : g.m_components)
             if (!c->m_destroyed)
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
     });
     return out;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -19,11 +18,13 @@ struct ElementState {
     std::optional<Rect> clip;  // canvas space; none: unclipped
     // The object's rectangle, worked out on the way down; none for an object without one.
     std::optional<RectTransform::Placement> placement;
+    // The parent's rectangle in its own space, when the parent has one and shapes this object's.
+    std::optional<Rect> parentRect;
 };
 
 namespace detail {
 // The parts of an object that shape the walk, found in one pass. They are final types, so an
-// exact type test finds them, far cheaper than a cast.
+// exact type test finds them.
 struct WalkParts {
     const Canvas* canvas = nullptr;
     const CanvasGroup* group = nullptr;
@@ -34,15 +35,14 @@ struct WalkParts {
 inline WalkParts FindWalkParts(const GameObject& object) {
     WalkParts p;
     for (const auto& c : object.components()) {
-        const std::type_info& t = typeid(*c);
-        if (t == typeid(RectTransform))
-            p.rect = static_cast<const RectTransform*>(c.get());
-        else if (t == typeid(Canvas))
-            p.canvas = static_cast<const Canvas*>(c.get());
-        else if (t == typeid(CanvasGroup))
-            p.group = static_cast<const CanvasGroup*>(c.get());
-        else if (t == typeid(RectMask))
-            p.mask = static_cast<const RectMask*>(c.get());
+        if (auto* r = ComponentAs<RectTransform>(c.get()))
+            p.rect = r;
+        else if (auto* canvas = ComponentAs<Canvas>(c.get()))
+            p.canvas = canvas;
+        else if (auto* group = ComponentAs<CanvasGroup>(c.get()))
+            p.group = group;
+        else if (auto* mask = ComponentAs<RectMask>(c.get()))
+            p.mask = mask;
     }
     return p;
 }
@@ -62,6 +62,7 @@ void WalkObject(GameObject& object, ElementState state, F& visit, bool root) {
     if (!root && parts.canvas) return;  // a canvas inside is a tree of its own
     if (parts.group && parts.group->enabled()) state.groups = state.groups.Under(*parts.group);
     const std::optional<RectTransform::Placement> parent = state.placement;
+    state.parentRect = parent && !root ? std::optional<Rect>(parent->rect) : std::nullopt;
     state.placement = Place(parts.rect, root, parent);
     visit(object, state);
     parts = FindWalkParts(object);  // the visit may have added or moved its rectangle

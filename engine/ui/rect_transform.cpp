@@ -39,9 +39,7 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::LocalPivotPosition() const {
-    const Rect parent = ParentLocalRect();
-    const Vec2 anchorPoint = parent.PointAt(glm::mix(_anchorMin, _anchorMax, _pivot));
-    return anchorPoint + _anchoredPosition;
+    return ParentLocalRect().PointAt(glm::mix(_anchorMin, _anchorMax, _pivot)) + _anchoredPosition;
 }
 
 Mat4 RectTransform::CanvasMatrix() const {
@@ -119,10 +117,13 @@ void RectTransform::SetSize(Vec2 s) {
 }
 
 void RectTransform::SyncTransform() {
-    if (!parentRect()) return;
+    if (const RectTransform* p = parentRect()) SyncTransform(p->rect());
+}
+
+void RectTransform::SyncTransform(const Rect& parent) {
     Transform& t = transform();
     const Vec3 now = t.localPosition();
-    const Vec2 at = LocalPivotPosition();
+    const Vec2 at = parent.PointAt(glm::mix(_anchorMin, _anchorMax, _pivot)) + _anchoredPosition;
     if (now.x != at.x || now.y != at.y) t.SetLocalPosition({at, now.z});
 }
 

@@ -67,8 +67,10 @@ public:
     // Sets the size along each axis, whatever the anchors.
     void SetSize(Vec2 size);
 
-    // Writes the pivot's place into the Transform (the layout pass calls it).
+    // Writes the pivot's place into the Transform (the layout pass calls it); the second form
+    // is given the parent's rectangle in its own space.
     void SyncTransform();
+    void SyncTransform(const Rect& parentRect);
 
     struct Placement {
         Rect rect;         // own space, pivot at the origin

@@ -96,22 +96,34 @@ void UiSystem::FitCanvases() {
         if (Canvas* canvas = c.Get()) canvas->FitScreen(screenSize());
 }
 
+bool UiSystem::IsLayoutStep(Component& component) {
+    const auto [at, added] = m_layoutStepTypes.try_emplace(component.exactType(), false);
+    if (added) at->second = dynamic_cast<LayoutStep*>(&component) != nullptr;
+    return at->second;
+}
+
 void UiSystem::UpdateLayout() {
     FitCanvases();
     std::vector<Canvas*> all = worldCanvases();
     for (Canvas* c : screenCanvases()) all.push_back(c);
+    std::vector<Ref<Component>> steps;
     for (Canvas* canvas : all) {
-        WalkCanvas(*canvas, [](GameObject& object, const ElementState&) {
+        WalkCanvas(*canvas, [&](GameObject& object, const ElementState& state) {
             // Gathered first: a step may add components (a rectangle) as it runs.
-            std::vector<Ref<Component>> steps;
+            steps.clear();
             for (const auto& c : object.components())
-                if (c->isActiveAndEnabled() && dynamic_cast<LayoutStep*>(c.get()))
-                    steps.emplace_back(c.get());
+                if (c->isActiveAndEnabled() && IsLayoutStep(*c)) steps.emplace_back(c.get());
             for (const Ref<Component>& c : steps)
                 if (Component* live = c.Get())
                     object.world().Call(*live, "ApplyLayout",
                                         [&] { dynamic_cast<LayoutStep&>(*live).ApplyLayout(); });
-            if (auto* r = object.GetComponent<RectTransform>()) r->SyncTransform();
+            // A step may have moved this rectangle, never the parent's, which the walk knows.
+            if (auto* r = object.GetComponent<RectTransform>()) {
+                if (state.parentRect)
+                    r->SyncTransform(*state.parentRect);
+                else
+                    r->SyncTransform();
+            }
         });
     }
 }

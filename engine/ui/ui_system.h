@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class FontLibrary;
 class UiPainter;
 
@@ -67,6 +69,8 @@ private:
     void FitCanvases();
     // Follows the renderer's surface, when there is one, to its size in real pixels.
     void FollowSurface();
+    // Whether a component places rectangles, known once for each concrete type.
+    bool IsLayoutStep(Component& component);
 
     Engine& m_engine;
     IVec2 m_pixels{1920, 1080};
@@ -78,6 +82,7 @@ private:
     std::vector<Ref<Canvas>> m_canvases;
     uint64_t m_nextRegistration = 1;
     int m_layoutSystem = 0;
+    std::unordered_map<const void*, bool> m_layoutStepTypes;
 };
 
 }  // namespace engine
