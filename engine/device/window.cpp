@@ -1,6 +1,7 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -188,6 +189,13 @@ void Window::Impl::Handle(const SDL_Event& e) {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    // A software rasteriser frees and takes back megabytes of scratch memory every frame. The C
+    // library would hand the freed top of the heap back to the system each time, and every page
+    // of it would fault in again on the next frame: keep that much spare instead, and serve
+    // blocks of a few megabytes from the heap as well.
+    static const bool s_heapKept =
+        mallopt(M_TRIM_THRESHOLD, 64 << 20) != 0 && mallopt(M_MMAP_THRESHOLD, 4 << 20) != 0;
+    (void)s_heapKept;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {

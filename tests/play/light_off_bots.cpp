@@ -25,9 +25,10 @@ namespace set = content::light_off;
 
 class LightOffBot final : public Bot {
 public:
-    static constexpr int kBackOffHp = 4;         // hit points at which the winner keeps away
+    static constexpr int kBackOffHp = 6;         // hit points at which the winner keeps away
     static constexpr float kEngage = 1.4f;       // metres from a foe the winner closes to
     static constexpr float kThreatRange = 4.5f;  // metres within which an armed foe counts
+    static constexpr float kInFront = 0.9f;      // metres before a foe where the loser stands
 
     LightOffBot(engine::Engine& engine, bool toWin) : Bot(engine), m_toWin(toWin) {}
 
@@ -108,7 +109,9 @@ private:
 
     void PlayToLose(Vec3 at) {
         Game::LightOff_AI* foe = NearestFoe(at, true);
-        const Vec3 goal = foe ? foe->transform().position() : Vec3(0);
+        // Right in front of it, where its swing lands.
+        const Vec3 goal =
+            foe ? foe->transform().position() + foe->transform().forward() * kInFront : Vec3(0);
         // Empty-handed on purpose: round any weapon on the way.
         Vec3 step = goal - at;
         step.y = 0;
@@ -121,7 +124,7 @@ private:
                 return;
             }
         }
-        hands().SteerTo(at, goal, foe ? 0.8f : 1.5f);
+        hands().SteerTo(at, goal, foe ? 0.3f : 1.5f);
     }
 
     struct Threats {
