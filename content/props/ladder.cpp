@@ -31,6 +31,7 @@ engine::MeshData LadderMesh(float height) {
 
 void BuildLadder(engine::GameObject& root, float height) {
     root.SetName("Ladder");
+    root.SetLayer(kLadderLayer);
     auto& box = root.AddComponent<engine::BoxCollider>();
     box._size = {kWidth + 0.1f, height, kDepth};
     box._center = {0, height / 2, 0};

@@ -26,6 +26,8 @@ inline constexpr const char* kCar = "Props/Car";
 
 // The physics layer of glass splinters, which never meet each other.
 inline constexpr int kSplinterLayer = 8;
+// The physics layer of ladders, the only one that a climber's probe looks at.
+inline constexpr int kLadderLayer = 10;
 
 void RegisterProps(engine::Assets& assets);
 

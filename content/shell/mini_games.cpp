@@ -12,6 +12,7 @@
 #include "content/minigames/marble_shooting/marble_shooting_picture.h"
 #include "content/minigames/red_light_green_light/rlgl_picture.h"
 #include "content/minigames/tug_of_war/tug_of_war_picture.h"
+#include "content/props/props.h"
 #include "content/shell/ad_break.h"
 #include "content/shell/announcements.h"
 #include "content/shell/boosters.h"
@@ -134,7 +135,7 @@ void RegisterFactories(engine::Engine& engine) {
     });
     assets.RegisterAsset<Game::FactoryConfig>(Game::FactoryConfig::ResourcePath(), [] {
         auto f = std::make_unique<Game::FactoryConfig>();
-        f->_layerMaskLadder = ~((1u << 3) | (1u << 6));  // all but live and dead contestants
+        f->_layerMaskLadder = 1u << props::kLadderLayer;
         return f;
     });
     engine::Assets* all = &assets;

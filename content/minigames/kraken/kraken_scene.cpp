@@ -1,5 +1,6 @@
 #include "content/minigames/kraken/kraken_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -148,18 +149,30 @@ MeshData StageDrum() {
 void BuildStage(SetMeshes& set) {
     set.scenery.Append(StageFloor());
     set.scenery.Append(StageDrum());
-    // The floor's collider: eight long boxes turned about the middle, whose union is a disc of
-    // the stage's radius, so that nothing stands beyond it.
-    constexpr float kHalf = 180.0f / 16;  // degrees
-    const float length = 2 * kStageRadius * std::cos(kHalf * kPi / 180);
-    const float width = 2 * kStageRadius * std::sin(kHalf * kPi / 180);
-    for (int i = 0; i < 8; ++i)
+    // The floor's collider: strips across the disc that never overlap, so that a contestant
+    // stands on one or two of them (every sweep and ray pays for each box it meets). Each is as
+    // long as the disc is wide at its outer edge, so that nothing stands beyond the stage, and
+    // they narrow towards the rim just enough that the floor reaches the bumpers everywhere.
+    const float inner = kFenceRadius - kFenceDepth / 2;
+    const float slack = kStageRadius * kStageRadius - inner * inner;
+    // A strip from z0 to z1, z1 the edge farther from the middle.
+    auto strip = [](float z0, float z1, float farEdge) {
+        const float far = std::min(farEdge, kStageRadius);
+        const float length = 2 * std::sqrt(kStageRadius * kStageRadius - far * far);
         Build("Ground Collider")
             .Tag("Ground")
-            .At(Vec3(0, -0.5f, 0))
-            .Rotated(Vec3(0, static_cast<float>(i) * 22.5f, 0))
+            .At(Vec3(0, -0.5f, (z0 + z1) / 2))
             .Add<BoxCollider>()
-            ._size = Vec3(width, 1, length);
+            ._size = Vec3(length, 1, std::abs(z1 - z0));
+    };
+    const float middle = std::sqrt(slack);
+    strip(-middle, middle, middle);
+    for (float nearEdge = middle; nearEdge < inner;) {
+        const float farEdge = std::sqrt(nearEdge * nearEdge + slack);
+        strip(nearEdge, farEdge, farEdge);
+        strip(-nearEdge, -farEdge, farEdge);
+        nearEdge = farEdge;
+    }
 }
 
 // The sea far below, in bands of blue with rings of foam round the drum, and its floor that
