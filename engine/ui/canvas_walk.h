@@ -18,8 +18,6 @@ struct ElementState {
     std::optional<Rect> clip;  // canvas space; none: unclipped
     // The object's rectangle, worked out on the way down; none for an object without one.
     std::optional<RectTransform::Placement> placement;
-    // The parent's rectangle in its own space, when the parent has one and shapes this object's.
-    std::optional<Rect> parentRect;
 };
 
 namespace detail {
@@ -62,7 +60,6 @@ void WalkObject(GameObject& object, ElementState state, F& visit, bool root) {
     if (!root && parts.canvas) return;  // a canvas inside is a tree of its own
     if (parts.group && parts.group->enabled()) state.groups = state.groups.Under(*parts.group);
     const std::optional<RectTransform::Placement> parent = state.placement;
-    state.parentRect = parent && !root ? std::optional<Rect>(parent->rect) : std::nullopt;
     state.placement = Place(parts.rect, root, parent);
     visit(object, state);
     parts = FindWalkParts(object);  // the visit may have added or moved its rectangle

@@ -76,6 +76,12 @@ public:
         Rect rect;         // own space, pivot at the origin
         Mat4 toCanvas{1};  // own space to canvas space
     };
+    // This rectangle in its own space under a parent whose own rectangle is known: what rect()
+    // gives, without walking up the tree again.
+    Rect RectUnder(const Rect& parent) const {
+        const Vec2 s = parent.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+        return Rect::FromSize(-s * _pivot, s);
+    }
     // Where this rectangle lies under a parent whose placement is known: what rect() and
     // CanvasMatrix() give, without walking up the tree again.
     Placement PlaceUnder(const Placement& parent) const;

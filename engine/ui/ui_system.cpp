@@ -107,25 +107,38 @@ void UiSystem::UpdateLayout() {
     std::vector<Canvas*> all = worldCanvases();
     for (Canvas* c : screenCanvases()) all.push_back(c);
     std::vector<Ref<Component>> steps;
-    for (Canvas* canvas : all) {
-        WalkCanvas(*canvas, [&](GameObject& object, const ElementState& state) {
-            // Gathered first: a step may add components (a rectangle) as it runs.
-            steps.clear();
-            for (const auto& c : object.components())
-                if (c->isActiveAndEnabled() && IsLayoutStep(*c)) steps.emplace_back(c.get());
-            for (const Ref<Component>& c : steps)
-                if (Component* live = c.Get())
-                    object.world().Call(*live, "ApplyLayout",
-                                        [&] { dynamic_cast<LayoutStep&>(*live).ApplyLayout(); });
-            // A step may have moved this rectangle, never the parent's, which the walk knows.
-            if (auto* r = object.GetComponent<RectTransform>()) {
-                if (state.parentRect)
-                    r->SyncTransform(*state.parentRect);
-                else
-                    r->SyncTransform();
-            }
-        });
+    for (Canvas* canvas : all) LayOut(canvas->gameObject(), std::nullopt, true, steps);
+}
+
+// The walk of WalkCanvas, less what only drawing needs: the layout pass asks for each rectangle's
+// size, never where it lies on the canvas, nor for groups and masks.
+void UiSystem::LayOut(GameObject& object, const std::optional<Rect>& parentRect, bool root,
+                      std::vector<Ref<Component>>& steps) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    if (!root && object.GetComponent<Canvas>()) return;  // a canvas inside walks alone
+    // Gathered first: a step may add components (a rectangle) as it runs.
+    steps.clear();
+    for (const auto& c : object.components())
+        if (c->isActiveAndEnabled() && IsLayoutStep(*c)) steps.emplace_back(c.get());
+    for (const Ref<Component>& c : steps)
+        if (Component* live = c.Get())
+            object.world().Call(*live, "ApplyLayout",
+                                [&] { dynamic_cast<LayoutStep&>(*live).ApplyLayout(); });
+    // A step may have moved this rectangle, never the parent's.
+    std::optional<Rect> own;
+    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+        if (parentRect) {
+            rect->SyncTransform(*parentRect);
+            own = rect->RectUnder(*parentRect);
+        } else {
+            rect->SyncTransform();
+            own = rect->rect();
+        }
     }
+    // A copy: a step below may add children (a list making its cells).
+    const std::vector<Transform*> children(object.transform().children().begin(),
+                                           object.transform().children().end());
+    for (Transform* child : children) LayOut(child->gameObject(), own, false, steps);
 }
 
 std::vector<UiDrawList> UiSystem::BuildDrawLists() {

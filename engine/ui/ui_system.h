@@ -19,6 +19,7 @@ namespace engine {
 
 class Canvas;
 class Component;
+class GameObject;
 class FontLibrary;
 class UiPainter;
 
@@ -71,6 +72,8 @@ private:
     void FollowSurface();
     // Whether a component places rectangles, known once for each concrete type.
     bool IsLayoutStep(Component& component);
+    void LayOut(GameObject& object, const std::optional<Rect>& parentRect, bool root,
+                std::vector<Ref<Component>>& steps);
 
     Engine& m_engine;
     IVec2 m_pixels{1920, 1080};
