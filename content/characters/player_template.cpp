@@ -141,7 +141,8 @@ void BuildCameras(GameObject& root, Game::Player& player, GameObject& hud) {
     orbit._yAxis._invert = true;  // a drag up looks up
     orbit._yAxis._value = 0.5f;
     orbit._wallMask = ~(engine::LayerMask::Of(Game::Character::kLayerAlive) |
-                        engine::LayerMask::Of(Game::Character::kLayerDead));
+                        engine::LayerMask::Of(Game::Character::kLayerDead) |
+                        engine::LayerMask::Of(kBarrierLayer));
     orbit._lens.fieldOfView = 50;
 
     GameObject& sniper = Child(rig, "Sniper Camera");

@@ -11,6 +11,10 @@ namespace content {
 
 inline constexpr const char* kPlayerTemplate = "Characters/Player";
 
+// The physics layer of invisible barriers: they hold contestants in, but the follow camera looks
+// past them instead of closing in on the player's head.
+inline constexpr int kBarrierLayer = 11;
+
 void RegisterPlayerTemplate(engine::Assets& assets);
 
 }  // namespace content

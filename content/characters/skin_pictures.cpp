@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/booth_film.h"
 #include "content/characters/contestant_skins.h"
 #include "content/palette.h"
 #include "engine/animation/animator.h"
@@ -65,7 +66,7 @@ std::optional<engine::UiBitmap> Photograph(engine::Engine& engine, const SkinDes
         camera._clearFlags = engine::CameraClear::SolidColor;
         camera._backgroundColor = engine::Color(0, 0, 0, 0);
         camera._cullingMask = 1u << kBoothLayer;
-        camera._targetTexture = engine::RenderTexture::Make(shot.width, shot.height);
+        camera._targetTexture = engine.Module<BoothFilm>().For(shot.width, shot.height);
         camera.SetEnabled(false);  // drawn once, here, not with the scene
         SetLayerBelow(*booth, kBoothLayer);
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/booth_film.h"
 #include "content/palette.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -55,7 +56,8 @@ Sprite TakeBoothPicture(Engine& engine, const std::function<void(Transform&)>& d
         camera._clearFlags = CameraClear::SolidColor;
         camera._backgroundColor = shot.background;
         camera._cullingMask = 1u << kBoothLayer;
-        camera._targetTexture = RenderTexture::Make(kBoothPictureWidth, kBoothPictureHeight);
+        camera._targetTexture =
+            engine.Module<BoothFilm>().For(kBoothPictureWidth, kBoothPictureHeight);
         camera.SetEnabled(false);  // drawn once, here, not with the scene
         SetLayerBelow(*booth, kBoothLayer);
     }

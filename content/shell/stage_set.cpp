@@ -109,6 +109,9 @@ void LightTheSet(uint32_t skyTop, uint32_t horizon, float fogStart, float fogEnd
     env.ambientGround = pal::Tint(pal::kSunflower, 0.3f) * 0.3f;
     env.fogStart = fogStart;
     env.fogEnd = fogEnd;
+    // As in the arenas: shadows as far as the play reaches, in a map a quarter the size.
+    env.shadowDistance = 30;
+    env.shadowResolution = 1024;
     Build("Sun").Rotated(Vec3(50, 30, 0)).With<Light>([](Light& l) {
         l._color = pal::Of(pal::kCream);
         l._intensity = 0.75f;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/characters/npc_template.h"
+#include "content/characters/player_template.h"
 #include "content/minigames/arena.h"
 #include "content/minigames/kraken/kraken_hud.h"
 #include "content/minigames/kraken/kraken_model.h"
@@ -228,6 +229,7 @@ void BuildFence(SetMeshes& set) {
         Build("Fence")
             .At(OnCircle(kFenceRadius, a, 2.5f))
             .Rotated(Vec3(0, a, 0))
+            .Layer(kBarrierLayer)
             .Add<BoxCollider>()
             ._size = Vec3(wall, 5, kFenceDepth);
     }
