@@ -1,6 +1,7 @@
 // Contacts: gathered after each step from the simulation, from the character motors and from
 // triggers that moved far in one step; told to listeners in the contacts system.
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/physics/bullet_world.h"
 #include "engine/scene/frame_loop.h"
@@ -198,6 +199,17 @@ struct Event {
     bool trigger;
 };
 
+// What a component's concrete type listens for: triggers (1), collisions (2). Worked out once for
+// each type, which a cast of every component at every event would do again and again.
+uint8_t ListensFor(Component& c) {
+    static std::unordered_map<const void*, uint8_t> s_types;
+    const auto [at, added] = s_types.try_emplace(c.exactType(), 0);
+    if (added)
+        at->second = static_cast<uint8_t>((dynamic_cast<ITriggerListener*>(&c) ? 1 : 0) |
+                                          (dynamic_cast<ICollisionListener*>(&c) ? 2 : 0));
+    return at->second;
+}
+
 void Tell(const Event& e, bool sideA) {
     const Ref<Collider>& selfRef = sideA ? e.data.a : e.data.b;
     const Ref<Collider>& otherRef = sideA ? e.data.b : e.data.a;
@@ -209,9 +221,7 @@ void Tell(const Event& e, bool sideA) {
     std::vector<Ref<Component>> listeners;
     for (GameObject* o : objects)
         for (const auto& c : o->components()) {
-            const bool listens = e.trigger ? dynamic_cast<ITriggerListener*>(c.get()) != nullptr
-                                           : dynamic_cast<ICollisionListener*>(c.get()) != nullptr;
-            if (listens) listeners.emplace_back(c.get());
+            if (ListensFor(*c) & (e.trigger ? 1 : 2)) listeners.emplace_back(c.get());
         }
     if (listeners.empty()) return;
 
