@@ -1,14 +1,21 @@
 #include "content/minigames/set_kit.h"
 
+#include <array>
+
 #include "content/characters/effects.h"
 #include "content/characters/guard_model.h"
+#include "content/palette.h"
 #include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/views/view.h"
 #include "game/characters/ai_guar.h"
 #include "game/shell/config/factory_audio.h"
 #include "game/shell/ui/announcement.h"
@@ -66,6 +73,35 @@ Game::AI_Guar& BuildGuard(engine::Vec3 at, float yaw) {
     ai.shotBlood = assets.LoadTemplate(kPaintBurstEffect);
     if (auto* gun = Game::FactoryAudio::sfxGun()) ai._shootSfx = {gun};
     return ai;
+}
+
+engine::MeshRenderer& Fan(engine::Vec3 at, float yaw, int index) {
+    namespace pal = palette;
+    static const std::array<std::shared_ptr<engine::Mesh>, 4> meshes = [] {
+        std::array<std::shared_ptr<engine::Mesh>, 4> out;
+        const uint32_t shirts[] = {pal::kTomato, pal::kSunflower, pal::kLime, pal::kCobalt};
+        for (size_t i = 0; i < out.size(); ++i) {
+            engine::MeshData m = engine::kit::Cylinder(0.3f, 0.8f, pal::Of(shirts[i]), 6);
+            m.Append(engine::kit::Sphere(0.3f, pal::Tint(pal::kCream, -0.05f), 6, 3),
+                     Pose(engine::Vec3(0, 0.7f, 0)));
+            out[i] = engine::Mesh::Make(std::move(m), "Fan");
+        }
+        return out;
+    }();
+    engine::ObjectBuilder fan = engine::Build("Fan").At(at);
+    fan.Rotated(engine::Vec3(0, yaw, 0));
+    auto& r = fan.Add<engine::MeshRenderer>();
+    r._mesh = meshes[static_cast<size_t>(index) % meshes.size()];
+    r._materials = {SetMaterial()};
+    r._castShadows = false;
+    return r;
+}
+
+engine::RectTransform& HudRoot(engine::GameObject& root) {
+    engine::RectTransform& hud = ui::Fill(engine::RectTransform::Of(root));
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<DIderazodu::View>();
+    return hud;
 }
 
 Game::Announcement& HudLine(engine::RectTransform& parent, const char* name, engine::Vec2 anchor,

@@ -38,8 +38,16 @@ engine::MeshRenderer& Show(const std::string& name, engine::MeshData data,
 engine::BoxCollider& Box(const std::string& name, engine::Vec3 centre, engine::Vec3 size,
                          bool trigger = false, engine::Transform* parent = nullptr);
 
+// A watcher in the stands, in one of four shirts by `index`: a plain figure of few triangles, the
+// same few meshes for every watcher so that they draw together, casting no shadow.
+engine::MeshRenderer& Fan(engine::Vec3 at, float yaw, int index);
+
 // One tin-soldier guard with its rifle, shot line, hit effect and rifle sound, facing `yaw`.
 Game::AI_Guar& BuildGuard(engine::Vec3 at, float yaw);
+
+// A HUD's root rectangle: it fills the screen, fades as one (a canvas group) and opens and closes
+// as a view.
+engine::RectTransform& HudRoot(engine::GameObject& root);
 
 // A line of a HUD that shows pushed messages, anchored in `parent`.
 Game::Announcement& HudLine(engine::RectTransform& parent, const char* name, engine::Vec2 anchor,

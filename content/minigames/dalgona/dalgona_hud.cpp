@@ -6,7 +6,6 @@
 #include "engine/scene/assets.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/views/view.h"
 #include "game/minigames/dalgona/dalgona_gui.h"
 
 namespace content {
@@ -18,9 +17,7 @@ namespace pal = palette;
 namespace kit = ui;
 
 void BuildHud(GameObject& root) {
-    RectTransform& hud = kit::Fill(RectTransform::Of(root));
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<DIderazodu::View>();
+    RectTransform& hud = set::HudRoot(root);
     auto& gui = root.AddComponent<Game::Dalgona_GUI>();
     // The line that says what to do: under the top edge, clear of the candy in the middle.
     gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -70}, {1500, 90}, 56,

@@ -4,9 +4,7 @@
 #include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/views/view.h"
 #include "game/minigames/glass_bridge/glass_bridge_gui.h"
 
 namespace content {
@@ -19,9 +17,7 @@ namespace kit = ui;
 
 // The message line, a fixed hint under it, the clock, the level label and the hint booster.
 void BuildHud(GameObject& root) {
-    RectTransform& hud = kit::Fill(RectTransform::Of(root));
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<DIderazodu::View>();
+    RectTransform& hud = set::HudRoot(root);
     auto& gui = root.AddComponent<Game::GlassBridge_GUI>();
     gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -90}, {1400, 90}, 60,
                                       pal::Of(pal::kSunflower));

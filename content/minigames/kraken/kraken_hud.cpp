@@ -5,9 +5,7 @@
 #include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/views/view.h"
 #include "game/minigames/kraken/kraken_gui.h"
 
 namespace content {
@@ -53,9 +51,7 @@ Text& LeftBadge(RectTransform& hud) {
 }
 
 void BuildHud(GameObject& root) {
-    RectTransform& hud = kit::Fill(RectTransform::Of(root));
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<DIderazodu::View>();
+    RectTransform& hud = set::HudRoot(root);
     auto& gui = root.AddComponent<Game::Kraken_GUI>();
     gui._health = &HealthBar(hud);
     gui._left = &LeftBadge(hud);

@@ -4,9 +4,7 @@
 #include "content/palette.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/views/view.h"
 #include "game/minigames/marble_shooting/marble_shooting_gameplay.h"
 #include "game/minigames/marble_shooting/marble_shooting_gui.h"
 
@@ -81,9 +79,7 @@ GameObject& SwipeHint(RectTransform& hud) {
 }
 
 void BuildHud(GameObject& root) {
-    RectTransform& hud = kit::Fill(RectTransform::Of(root));
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<DIderazodu::View>();
+    RectTransform& hud = set::HudRoot(root);
     auto& gui = root.AddComponent<Game::MarbleShooting_GUI>();
     // A little right of the middle, clear of the score panel on a 4:3 screen too.
     gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {90, -80}, {900, 90}, 54,

@@ -5,9 +5,7 @@
 #include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/views/view.h"
 #include "game/minigames/red_light_green_light/red_light_green_light_gui.h"
 
 namespace content {
@@ -48,9 +46,7 @@ Game::LightSwitch& LightPanel(RectTransform& hud) {
 }
 
 void BuildHud(GameObject& root) {
-    RectTransform& hud = kit::Fill(RectTransform::Of(root));
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<DIderazodu::View>();
+    RectTransform& hud = set::HudRoot(root);
     auto& gui = root.AddComponent<Game::RedLightGreenLight_GUI>();
     gui._notice = &LightPanel(hud);
     gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -300}, {1400, 90}, 60,

@@ -305,13 +305,6 @@ void BuildStands(SetMeshes& set) {
         }
     set.scenery.Append(stands);
 
-    const uint32_t shirts[] = {pal::kTomato, pal::kSunflower, pal::kLime, pal::kCobalt};
-    std::vector<std::shared_ptr<Mesh>> fans;
-    for (uint32_t c : shirts) {
-        MeshData m = kit::Cylinder(0.3f, 0.8f, pal::Of(c), 6);
-        m.Append(kit::Sphere(0.3f, pal::Tint(pal::kCream, -0.05f), 6, 3), Pose(Vec3(0, 0.7f, 0)));
-        fans.push_back(Mesh::Make(std::move(m), "Fan"));
-    }
     Random random(13);
     int n = 0;
     for (float side : {-1.0f, 1.0f})
@@ -319,13 +312,9 @@ void BuildStands(SetMeshes& set) {
             for (float z = 3; z <= 57; z += 2.6f) {
                 if (random.Chance(0.3f)) continue;
                 const float y = 0.7f + tier * 0.8f + 0.5f;
-                ObjectBuilder fan = Build("Fan").At(Vec3(side * (kHalfWidth + 4.5f + tier * 1.6f),
-                                                         y, z + random.Range(-0.3f, 0.3f)));
-                fan.Rotated(Vec3(0, side * -90.0f, 0));
-                auto& r = fan.Add<MeshRenderer>();
-                r._mesh = fans[static_cast<size_t>(n++) % fans.size()];
-                r._materials = {set::SetMaterial()};
-                r._castShadows = false;
+                set::Fan(Vec3(side * (kHalfWidth + 4.5f + tier * 1.6f), y,
+                              z + random.Range(-0.3f, 0.3f)),
+                         side * -90.0f, n++);
             }
 }
 

@@ -5,9 +5,7 @@
 #include "content/shell/boosters.h"
 #include "content/shell/ui_kit.h"
 #include "engine/scene/assets.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/views/view.h"
 #include "game/minigames/tug_of_war/tug_of_war_gameplay.h"
 #include "game/minigames/tug_of_war/tug_of_war_gui.h"
 #include "game/minigames/tug_of_war/tug_of_war_tap_hook.h"
@@ -97,9 +95,7 @@ void BuildPullButton(RectTransform& hud, Game::TugOfWar_GUI& gui) {
 }
 
 void BuildHud(GameObject& root) {
-    RectTransform& hud = kit::Fill(RectTransform::Of(root));
-    root.AddComponent<CanvasGroup>();
-    root.AddComponent<DIderazodu::View>();
+    RectTransform& hud = set::HudRoot(root);
     auto& gui = root.AddComponent<Game::TugOfWar_GUI>();
     gui._announcement = &set::HudLine(hud, "Message", {0.5f, 1}, {0, -60}, {1400, 90}, 64,
                                       pal::Of(pal::kSunflower));
