@@ -174,13 +174,20 @@ void Renderer::DrawFrame(bool present) {
     const bool anyScreen =
         std::any_of(order.begin(), order.end(), [](const Camera* c) { return !c->_targetTexture; });
     if (!anyScreen) backend->ClearScreen(Color(0, 0, 0, 1));
+    // The overlays are gathered once the first screen view is handed to the rasteriser, which
+    // fills it meanwhile.
     std::vector<OverlayLayer> overlays;
-    if (m_overlaySource) m_overlaySource->CollectOverlays(screen, overlays);
+    bool collected = false;
+    auto collectOverlays = [&] {
+        if (!collected && m_overlaySource) m_overlaySource->CollectOverlays(screen, overlays);
+        collected = true;
+    };
     for (Camera* c : order) {
         const gl::ViewSetup view = ViewOf(*c);
         std::vector<DrawItem> items = Gather(*c);
         backend->RenderView(view, items, lights, m_environment, m_stats);
         if (view.target) continue;
+        collectOverlays();
         // World layers join each screen camera's view, behind what stands before them, and are
         // smoothed and graded with it.
         const Mat4 viewProj = view.proj * view.view;
@@ -189,6 +196,7 @@ void Renderer::DrawFrame(bool present) {
                 backend->DrawOverlay(layer, viewProj * layer.toWorld, view.viewport, true, m_stats);
         backend->FinishView(view);
     }
+    collectOverlays();
     const Mat4 pixels =
         glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y));
     for (const OverlayLayer& layer : overlays)

@@ -25,6 +25,7 @@ constexpr const char* kUniformNames[] = {
 
 constexpr int kMainUnit = 0, kShadowUnit = 1, kSourceUnit = 2;
 constexpr int kFloatsPerVertex = 12;
+constexpr int kFlushTriangles = 6000;  // a batch of work for the rasteriser (see Execute)
 
 GLuint CompileShader(GLenum type, const std::string& source, const char* what) {
     GLuint s = glCreateShader(type);
@@ -92,18 +93,18 @@ Backend::~Backend() {
     glDeleteTextures(1, &m_shadowTexture);
     glDeleteFramebuffers(1, &m_shadowFbo);
     glDeleteFramebuffers(1, &m_stillFbo);
-    glDeleteRenderbuffers(1, &m_stillDepth);
+    glDeleteTextures(1, &m_stillTexture);
     glDeleteBuffers(1, &m_instanceBuffer);
     glDeleteVertexArrays(1, &m_emptyVao);
 }
 
 Backend::ProgramInfo Backend::Compile(Program p, int variant) {
-    static constexpr const char* kNames[] = {"toon", "unlit", "depth", "outline",
-                                             "sky",  "post",  "sprite"};
+    static constexpr const char* kNames[] = {"toon", "unlit", "depth",  "outline",
+                                             "sky",  "post",  "sprite", "depth copy"};
     const char* name = kNames[static_cast<int>(p)];
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, (variant & 1) != 0), name);
-    const GLuint fs =
-        CompileShader(GL_FRAGMENT_SHADER, FragmentSource(p, (variant & 2) != 0), name);
+    const GLuint fs = CompileShader(
+        GL_FRAGMENT_SHADER, FragmentSource(p, (variant & 2) != 0, (variant & 4) == 0), name);
     ProgramInfo info;
     info.id = glCreateProgram();
     glAttachShader(info.id, vs);
@@ -127,9 +128,9 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     return info;
 }
 
-Backend::ProgramInfo& Backend::Use(Program p, bool skinned) {
+Backend::ProgramInfo& Backend::Use(Program p, bool skinned, bool textured) {
     const bool lit = p == Program::Toon && m_state.lights && !m_state.lights->locals.empty();
-    const int variant = (skinned ? 1 : 0) | (lit ? 2 : 0);
+    const int variant = (skinned ? 1 : 0) | (lit ? 2 : 0) | (textured ? 0 : 4);
     ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
     if (!info.id) info = Compile(p, variant);
     glUseProgram(info.id);
@@ -367,12 +368,16 @@ void Backend::EnsureShadowMap(int resolution) {
     m_stillCached = false;
     if (!m_stillFbo) {
         glGenFramebuffers(1, &m_stillFbo);
-        glGenRenderbuffers(1, &m_stillDepth);
+        glGenTextures(1, &m_stillTexture);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, m_stillDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, resolution, resolution);
+    glActiveTexture(GL_TEXTURE0 + kSourceUnit);
+    glBindTexture(GL_TEXTURE_2D, m_stillTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, m_stillFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_stillDepth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_stillTexture, 0);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
@@ -605,11 +610,20 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
             m_stillKey = stillKey;
             m_stillCached = true;
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_stillFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_shadowFbo);
-        glBlitFramebuffer(0, 0, m_shadowResolution, m_shadowResolution, 0, 0, m_shadowResolution,
-                          m_shadowResolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // The still map is copied by the rasteriser's threads (a blit of depth is a copy on
+        // this one), while this thread poses the figures' vertices.
         glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+        Use(Program::DepthCopy, false);
+        glActiveTexture(GL_TEXTURE0 + kSourceUnit);
+        glBindTexture(GL_TEXTURE_2D, m_stillTexture);
+        glDepthFunc(GL_ALWAYS);
+        glDisable(GL_CULL_FACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glBindVertexArray(m_emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthFunc(GL_LEQUAL);
+        glActiveTexture(GL_TEXTURE0 + kMainUnit);
         std::vector<Command> posed(split, m_commands.end());
         Execute(posed, m_instances, stats);
     }
@@ -709,6 +723,11 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         const int sa = opaque[a.first]->material->sortOrder,
                   sb = opaque[b.first]->material->sortOrder;
         if (sa != sb) return sa < sb;
+        // Posed figures last: their vertices cost this thread the most and their pixels the
+        // rasteriser the least, so it fills the set's large surfaces while they are prepared,
+        // and little is left to fill when the view ends.
+        const bool pa = Skinned(*opaque[a.first]), pb = Skinned(*opaque[b.first]);
+        if (pa != pb) return pb;
         return a.depth < b.depth;
     });
     for (const Batch& b : batches) {
@@ -753,6 +772,9 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    // What is left of the view goes to the rasteriser now, to be filled while the caller goes on.
+    glFlush();
+    m_unflushedTriangles = 0;
 }
 
 void Backend::FinishView(const ViewSetup& view) {
@@ -776,8 +798,10 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
         GpuMesh* mesh = Upload(item.mesh);
         if (!mesh) continue;
         const bool skinned = Skinned(item);
-        ProgramInfo& p = Use(c.program, skinned);
         const Material& m = *item.material;
+        const bool textured = c.program == Program::Outline || c.program == Program::Depth ||
+                              m.GetTexture("_MainTex") != nullptr;
+        ProgramInfo& p = Use(c.program, skinned, textured);
         switch (c.pass) {
             case Pass::Shadow:
                 glDisable(GL_BLEND);
@@ -862,7 +886,17 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
             reinterpret_cast<const void*>(static_cast<uintptr_t>(range.indexStart) * 4), c.count);
         ++stats.drawCalls;
         if (c.count > 1) ++stats.instancedDraws;
-        stats.triangles += static_cast<int>(range.indexCount / 3) * c.count;
+        const int triangles = static_cast<int>(range.indexCount / 3) * c.count;
+        stats.triangles += triangles;
+        // A software rasteriser shades vertices on this thread and fills pixels on its own
+        // threads, but only once it is handed a batch of work: left to itself it waits for the
+        // end of the pass. Handing it the pass in pieces lets it fill the first draws while the
+        // later ones are still being prepared (about a sixth off a crowded frame).
+        m_unflushedTriangles += triangles;
+        if (m_unflushedTriangles >= kFlushTriangles) {
+            glFlush();
+            m_unflushedTriangles = 0;
+        }
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

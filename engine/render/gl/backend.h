@@ -170,7 +170,7 @@ private:
     };
 
     // Variants: 1 skinned, 2 lit by point and spot lights.
-    ProgramInfo& Use(Program p, bool skinned);
+    ProgramInfo& Use(Program p, bool skinned, bool textured = true);
     ProgramInfo Compile(Program p, int variant);
     void SetViewUniforms(ProgramInfo& p);
     void SetMaterialUniforms(ProgramInfo& p, const Material& m);
@@ -189,7 +189,8 @@ private:
     void FreeOverlay();
 
     std::string m_deviceName;
-    std::array<std::array<ProgramInfo, 4>, static_cast<int>(Program::Count)> m_programs{};
+    // Each program in its variants: skinned (1), with local lights (2), without a texture (4).
+    std::array<std::array<ProgramInfo, 8>, static_cast<int>(Program::Count)> m_programs{};
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<uint64_t, GpuTexture> m_textures;
     std::unordered_map<uint64_t, GpuTarget> m_targets;
@@ -203,7 +204,7 @@ private:
     uint64_t m_shadowKey = 0;
     bool m_shadowCached = false;
     // The casters that are not posed, on their own: posed figures are drawn over a copy of it.
-    GLuint m_stillFbo = 0, m_stillDepth = 0;
+    GLuint m_stillFbo = 0, m_stillTexture = 0;
     uint64_t m_stillKey = 0;
     bool m_stillCached = false;
     // What screen cameras draw into (one sample): the final pass smooths its edges and grades it
@@ -215,6 +216,8 @@ private:
     IVec2 m_screen{0};
     int m_maxSamples = 1;
     uint64_t m_viewSerial = 0;
+    // Triangles sent since the driver was last told to start on what it has (see Execute).
+    int m_unflushedTriangles = 0;
 
     // What the current view sets in every program.
     struct ViewState {

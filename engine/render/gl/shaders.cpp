@@ -167,6 +167,18 @@ in vec4 v_fog;
 
 vec3 ApplyFog(vec3 c) { return mix(c, v_fog.rgb, v_fog.a); }
 
+// A material without a texture is drawn without the filtered fetch of a white texel, which a
+// software rasteriser pays for at every pixel.
+uniform sampler2D u_mainTex;
+uniform vec4 u_mainTexST;  // scale xy, offset zw
+vec4 MainTexel() {
+#ifdef UNTEXTURED
+    return vec4(1.0);
+#else
+    return texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
+#endif
+}
+
 // The screen gets sRGB written by hand; render textures are sRGB targets that encode for us.
 vec4 Output(vec3 c, float a) {
     c = Shoulder(max(c, vec3(0.0)));
@@ -177,8 +189,6 @@ vec4 Output(vec3 c, float a) {
 
 constexpr const char* kToonFragment = R"(
 uniform vec4 u_color;
-uniform sampler2D u_mainTex;
-uniform vec4 u_mainTexST;  // scale xy, offset zw
 uniform vec3 u_emission;
 uniform float u_fillPercent;
 uniform vec4 u_fillColor;
@@ -212,7 +222,7 @@ float SunShadow(vec3 world, vec3 n) {
 }
 
 void main() {
-    vec4 albedo = u_color * v_color * texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
+    vec4 albedo = u_color * v_color * MainTexel();
     if (u_fillPercent > 0.0 && v_world.y <= mix(v_data.x, v_data.y, u_fillPercent))
         albedo.rgb = u_fillColor.rgb;
     vec3 n = normalize(v_normal);
@@ -248,10 +258,8 @@ void main() {
 
 constexpr const char* kUnlitFragment = R"(
 uniform vec4 u_color;
-uniform sampler2D u_mainTex;
-uniform vec4 u_mainTexST;
 void main() {
-    vec4 c = u_color * v_color * texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
+    vec4 c = u_color * v_color * MainTexel();
     o_color = Output(ApplyFog(c.rgb), c.a);
 }
 )";
@@ -260,10 +268,8 @@ void main() {
 // must not hide what is drawn after it.
 constexpr const char* kSpriteFragment = R"(
 uniform vec4 u_color;
-uniform sampler2D u_mainTex;
-uniform vec4 u_mainTexST;
 void main() {
-    vec4 c = u_color * v_color * texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
+    vec4 c = u_color * v_color * MainTexel();
     if (c.a < 0.004) discard;
     o_color = Output(ApplyFog(c.rgb), c.a);
 }
@@ -276,6 +282,12 @@ void main() { o_color = Output(ApplyFog(u_color.rgb), u_color.a); }
 
 constexpr const char* kDepthFragment = R"(
 void main() {}
+)";
+
+// One depth map onto another, texel for texel.
+constexpr const char* kDepthCopyFragment = R"(
+uniform highp sampler2D u_source;
+void main() { gl_FragDepth = texelFetch(u_source, ivec2(gl_FragCoord.xy), 0).r; }
 )";
 
 constexpr const char* kSkyFragment = R"(
@@ -353,16 +365,17 @@ void main() {
 std::string VertexSource(Program p, bool skinned) {
     std::string s = kHeader;
     if (p == Program::Sky) return s + kSkyVertex;
-    if (p == Program::Post) return s + kScreenVertex;
+    if (p == Program::Post || p == Program::DepthCopy) return s + kScreenVertex;
     if (skinned) s += "#define SKINNED\n";
     if (p == Program::Depth) return s + kDepthVertex;
     if (p == Program::Outline) s += "#define OUTLINE\n";
     return s + kMeshVertex;
 }
 
-std::string FragmentSource(Program p, bool localLights) {
+std::string FragmentSource(Program p, bool localLights, bool textured) {
     std::string s = kHeader;
     if (localLights) s += "#define LOCAL_LIGHTS\n";
+    if (!textured) s += "#define UNTEXTURED\n";
     switch (p) {
         case Program::Toon: return s + kColorFunctions + kCommonFragment + kToonFragment;
         case Program::Unlit: return s + kColorFunctions + kCommonFragment + kUnlitFragment;
@@ -371,6 +384,7 @@ std::string FragmentSource(Program p, bool localLights) {
         case Program::Depth: return s + kDepthFragment;
         case Program::Sky: return s + kColorFunctions + kSkyFragment;
         case Program::Post: return s + kPostFragment;
+        case Program::DepthCopy: return s + kDepthCopyFragment;
         case Program::Count: break;
     }
     return s;

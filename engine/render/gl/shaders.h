@@ -5,12 +5,12 @@
 
 namespace engine::gl {
 
-enum class Program { Toon, Unlit, Depth, Outline, Sky, Post, Sprite, Count };
+enum class Program { Toon, Unlit, Depth, Outline, Sky, Post, Sprite, DepthCopy, Count };
 
 // The vertex and fragment sources of a program, skinned or not, with point and spot lights or
-// without.
+// without, sampling its material's texture or not.
 std::string VertexSource(Program p, bool skinned);
-std::string FragmentSource(Program p, bool localLights);
+std::string FragmentSource(Program p, bool localLights, bool textured = true);
 
 // Vertex attribute locations shared by every mesh program.
 namespace attr {
