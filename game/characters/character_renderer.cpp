@@ -20,7 +20,12 @@ CharacterSkin* CharacterRenderer::skin() const { return _skin.Get(); }
 engine::GameObject* CharacterRenderer::model() const { return m_model.Get(); }
 
 void CharacterRenderer::ReleaseModel() {
-    if (m_model) engine::Destroy(*m_model);
+    // Destroying waits for the end of the frame: hidden now, the old model is never drawn in the
+    // same frame as its successor.
+    if (m_model) {
+        m_model->SetActive(false);
+        engine::Destroy(*m_model);
+    }
     m_model.Reset();
     _skin.Reset();
     if (!m_modelPath.empty()) engine::Assets::Current().Release(m_modelPath);
@@ -38,7 +43,10 @@ void CharacterRenderer::LoadSkin(const CharacterSkinConfig& config) {
     engine::AssetLoad<engine::GameObject>* raw = pending.get();
     pending->completed.Connect(this, [this, load, raw, path] {
         if (load != m_load) {  // a later LoadSkin took over: this model never shows
-            if (engine::GameObject* late = raw->result()) engine::Destroy(*late);
+            if (engine::GameObject* late = raw->result()) {
+                late->SetActive(false);
+                engine::Destroy(*late);
+            }
             engine::Assets::Current().Release(path);
             return;
         }

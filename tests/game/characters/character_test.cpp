@@ -157,9 +157,20 @@ TEST_F(CharacterTest, ASecondSkinLoadReplacesTheFirstBeforeItShows) {
     auto& renderer = *c.character->rendererComp();
     Frames(1);
 
+    // Destroying waits for the end of a frame: in no frame may a going model show beside the
+    // one that replaces it.
+    auto shownModels = [&c] {
+        int n = 0;
+        for (engine::Transform* child : c.node->transform().children())
+            if (child->gameObject().activeInHierarchy()) ++n;
+        return n;
+    };
     renderer.LoadSkin(red);
     renderer.LoadSkin(blue);
-    Frames(3);
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        EXPECT_LE(shownModels(), 1) << "frame " << i;
+    }
     std::vector<std::string> models;
     for (engine::Transform* child : c.node->transform().children())
         models.push_back(child->gameObject().name());
@@ -168,6 +179,7 @@ TEST_F(CharacterTest, ASecondSkinLoadReplacesTheFirstBeforeItShows) {
 
     renderer.LoadSkin(red);
     EXPECT_EQ(renderer.model(), nullptr) << "the old model goes at once";
+    EXPECT_EQ(shownModels(), 0) << "and is hidden at once";
     Frames(3);
     ASSERT_NE(renderer.model(), nullptr);
     EXPECT_EQ(renderer.model()->name(), "Red");
