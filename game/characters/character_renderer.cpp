@@ -11,6 +11,17 @@
 
 namespace Game {
 
+namespace {
+
+// Destroying waits for the end of the frame: hidden now, a model that goes is never drawn in the
+// same frame as the one that takes its place.
+void Discard(engine::GameObject& model) {
+    model.SetActive(false);
+    engine::Destroy(model);
+}
+
+}  // namespace
+
 void CharacterRenderer::OnCreate() { _character = gameObjectCached().GetComponent<Character>(); }
 
 void CharacterRenderer::OnDestroy() { ReleaseModel(); }
@@ -20,12 +31,7 @@ CharacterSkin* CharacterRenderer::skin() const { return _skin.Get(); }
 engine::GameObject* CharacterRenderer::model() const { return m_model.Get(); }
 
 void CharacterRenderer::ReleaseModel() {
-    // Destroying waits for the end of the frame: hidden now, the old model is never drawn in the
-    // same frame as its successor.
-    if (m_model) {
-        m_model->SetActive(false);
-        engine::Destroy(*m_model);
-    }
+    if (m_model) Discard(*m_model);
     m_model.Reset();
     _skin.Reset();
     if (!m_modelPath.empty()) engine::Assets::Current().Release(m_modelPath);
@@ -43,10 +49,7 @@ void CharacterRenderer::LoadSkin(const CharacterSkinConfig& config) {
     engine::AssetLoad<engine::GameObject>* raw = pending.get();
     pending->completed.Connect(this, [this, load, raw, path] {
         if (load != m_load) {  // a later LoadSkin took over: this model never shows
-            if (engine::GameObject* late = raw->result()) {
-                late->SetActive(false);
-                engine::Destroy(*late);
-            }
+            if (engine::GameObject* late = raw->result()) Discard(*late);
             engine::Assets::Current().Release(path);
             return;
         }
