@@ -1,8 +1,11 @@
 #include "engine/render/gl/backend.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -198,6 +201,38 @@ void Backend::SetMaterialUniforms(ProgramInfo& p, const Material& m) {
     }
 }
 
+namespace {
+
+// The mesh's indices, each naming the first vertex of the same position, bones and weights.
+void WeldForDepth(const MeshData& d, std::span<uint32_t> out) {
+    struct Key {
+        Vec3 position;
+        glm::u8vec4 bones;
+        Vec4 weights;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            size_t h = 1469598103934665603ull;
+            const float values[] = {k.position.x, k.position.y, k.position.z, k.weights.x,
+                                    k.weights.y,  k.weights.z,  k.weights.w};
+            for (float v : values)  // + 0: minus zero equals zero, so it must hash alike
+                h = (h ^ std::bit_cast<uint32_t>(v + 0.0f)) * 1099511628211ull;
+            return (h ^ std::bit_cast<uint32_t>(k.bones)) * 1099511628211ull;
+        }
+    };
+    std::unordered_map<Key, uint32_t, Hash> first;
+    std::vector<uint32_t> to(d.positions.size());
+    for (size_t i = 0; i < d.positions.size(); ++i) {
+        const Key k{d.positions[i], d.boneIndices[i],
+                    d.boneWeights.empty() ? Vec4(1, 0, 0, 0) : d.boneWeights[i]};
+        to[i] = first.try_emplace(k, static_cast<uint32_t>(i)).first->second;
+    }
+    for (size_t i = 0; i < d.indices.size(); ++i) out[i] = to[d.indices[i]];
+}
+
+}  // namespace
+
 Backend::GpuMesh* Backend::Upload(const std::shared_ptr<const Mesh>& mesh) {
     GpuMesh& g = m_meshes[mesh->id()];
     if (g.vao && g.version == mesh->version()) return g.valid ? &g : nullptr;
@@ -278,9 +313,19 @@ Backend::GpuMesh* Backend::Upload(const std::shared_ptr<const Mesh>& mesh) {
         glDisableVertexAttribArray(attr::kBoneIndex);
         glDisableVertexAttribArray(attr::kBoneWeight);
     }
+    // A posed figure's shadow is drawn every frame, from positions and bones alone; its hard
+    // edges split each corner into several vertices that the shadow needs only once, and a
+    // software rasteriser shades every vertex a draw names.
+    std::vector<uint32_t> indices = d.indices;
+    g.depthIndices = 0;
+    if (!d.boneIndices.empty()) {
+        g.depthIndices = static_cast<uint32_t>(indices.size());
+        indices.resize(indices.size() * 2);
+        WeldForDepth(d, std::span(indices).subspan(g.depthIndices));
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_DYNAMIC_DRAW);
     for (int i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(attr::kModel0 + i);
@@ -879,8 +924,9 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
                                   reinterpret_cast<const void*>(base + i * sizeof(Vec4)));
         glVertexAttribPointer(attr::kData, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, data)));
-        const SubMesh range = item.mesh->data().subMesh(item.subMesh);
+        SubMesh range = item.mesh->data().subMesh(item.subMesh);
         if (range.indexCount == 0) continue;
+        if (c.pass == Pass::Shadow) range.indexStart += mesh->depthIndices;
         glDrawElementsInstanced(
             GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<uintptr_t>(range.indexStart) * 4), c.count);

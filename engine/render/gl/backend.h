@@ -144,6 +144,9 @@ private:
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0, skin = 0;
+        // Where the index buffer's second copy begins, if it has one: the same triangles over
+        // the first of each run of vertices that only differ in what the shadow map ignores.
+        uint32_t depthIndices = 0;
         uint64_t version = 0;
         std::weak_ptr<const Mesh> owner;
         bool valid = false;

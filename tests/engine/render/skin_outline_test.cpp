@@ -73,6 +73,7 @@ TEST_F(Skins, PosedShadowMovesOverTheSetsKeptShadow) {
         return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
     };
     const Vec3 blockShadow(3, 0, 0), armShadow(-1.4f, 0, 0), open(0, 0, 3);
+    const Vec3 gap(-2.2f, 0, 0);  // between the lower box and the moved upper one
 
     const Image rest = Shot();
     const int drawn = renderer().stats().drawCalls;
@@ -86,6 +87,9 @@ TEST_F(Skins, PosedShadowMovesOverTheSetsKeptShadow) {
     EXPECT_EQ(renderer().stats().drawCalls, drawn - 1);
     EXPECT_LT(luma(moved, armShadow) + 25, luma(moved, open));
     EXPECT_LT(luma(moved, blockShadow) + 25, luma(moved, open));
+    // The boxes meet where one bone's corners touch the other's: each keeps its own in the
+    // shadow too, so the shadow parts where the boxes part.
+    EXPECT_NEAR(luma(moved, gap), luma(moved, open), 6);
 }
 
 TEST_F(Skins, SkinnedFigureFadesAsAWhole) {
