@@ -29,6 +29,8 @@ public:
     static constexpr float kEngage = 1.4f;       // metres from a foe the winner closes to
     static constexpr float kThreatRange = 4.5f;  // metres within which an armed foe counts
     static constexpr float kInFront = 0.9f;      // metres before a foe where the loser stands
+    static constexpr float kWeakPenalty = 4;     // metres a better weapon may lie farther
+    static constexpr float kSwapReach = 6;       // metres the winner goes to change the weakest
 
     LightOffBot(engine::Engine& engine, bool toWin) : Bot(engine), m_toWin(toWin) {}
 
@@ -65,15 +67,18 @@ protected:
 private:
     void PlayToWin(Game::LightOff_Player& me, Vec3 at) {
         const Threats threats = ThreatsNear(at, kThreatRange);
-        if (me.weaponId < 0) {
-            if (const auto point = NearestPoint(at)) {
+        // Armed with the weapon of the weakest blows and nobody near: change it for something
+        // better close by.
+        const bool weak = me.weaponId == WeakestWeapon();
+        if (me.weaponId < 0 || (weak && threats.count == 0)) {
+            if (const auto point = me.weaponId < 0 ? BestPoint(at, false) : BestPoint(at, true)) {
                 hands().SteerTo(at, *point, 0.05f);
                 return;
             }
         }
         // Armed foes near: take on the nearest (its blows take 1, the player's 2 to 5), walking
         // into it to keep it in front of the swing; only a crowd, when hurt, is worth avoiding.
-        if (threats.count >= 1 && (threats.count <= 2 || me.curHp > kBackOffHp)) {
+        if (!weak && threats.count >= 1 && (threats.count <= 2 || me.curHp > kBackOffHp)) {
             const Vec3 target = threats.nearest;
             if (glm::distance(target, at) > kEngage)
                 hands().SteerTo(at, target, 0.2f);
@@ -81,8 +86,9 @@ private:
                 hands().SteerTo(at, target + (target - at) * 0.5f, 0.05f);
             return;
         }
-        // Otherwise keep to the quietest part of the floor.
-        hands().SteerTo(at, QuietSpot(at), 0.8f);
+        // Otherwise keep to the quietest part of the floor, round the weapons on the way: a
+        // fighter who walks into one changes the weapon in hand for it.
+        SteerRoundWeapons(at, QuietSpot(at), 0.8f);
     }
 
     // The spot of the open floor farthest from every armed foe, a little in favour of near ones.
@@ -109,10 +115,14 @@ private:
 
     void PlayToLose(Vec3 at) {
         Game::LightOff_AI* foe = NearestFoe(at, true);
-        // Right in front of it, where its swing lands.
+        // Right in front of it, where its swing lands; empty-handed on purpose.
         const Vec3 goal =
             foe ? foe->transform().position() + foe->transform().forward() * kInFront : Vec3(0);
-        // Empty-handed on purpose: round any weapon on the way.
+        SteerRoundWeapons(at, goal, foe ? 0.3f : 1.5f);
+    }
+
+    // Towards the goal, stepping aside from any weapon just ahead.
+    void SteerRoundWeapons(Vec3 at, Vec3 goal, float arrive) {
         Vec3 step = goal - at;
         step.y = 0;
         if (glm::length(step) > 1e-3f) {
@@ -124,7 +134,7 @@ private:
                 return;
             }
         }
-        hands().SteerTo(at, goal, foe ? 0.3f : 1.5f);
+        hands().SteerTo(at, goal, arrive);
     }
 
     struct Threats {
@@ -162,6 +172,38 @@ private:
             if (d < bestDistance) {
                 bestDistance = d;
                 best = ai.Get();
+            }
+        }
+        return best;
+    }
+
+    // The weapon id whose blows take the fewest hit points a second from one foe.
+    static int WeakestWeapon() {
+        static const int s_weakest = [] {
+            const auto table = content::melee::WeaponTable();
+            int weakest = 0;
+            for (int i = 1; i < static_cast<int>(table.size()); ++i)
+                if (table[i].damage / table[i].speed < table[weakest].damage / table[weakest].speed)
+                    weakest = i;
+            return weakest;
+        }();
+        return s_weakest;
+    }
+
+    // The point to fetch a weapon from: near, and the weakest only if nothing else is much
+    // nearer; to change the weakest, one of the others within reach.
+    std::optional<Vec3> BestPoint(Vec3 at, bool swapping) const {
+        std::optional<Vec3> best;
+        float bestScore = std::numeric_limits<float>::infinity();
+        for (const engine::Ref<Game::LightOff_WeaponSpawn>& p : m_points) {
+            if (!p || !p->gameObject().activeInHierarchy() || !p->curWeapon) continue;
+            const float d = glm::distance(p->transform().position(), at);
+            const bool weak = p->id == WeakestWeapon();
+            if (swapping && (weak || d > kSwapReach)) continue;
+            const float score = d + (weak ? kWeakPenalty : 0.0f);
+            if (score < bestScore) {
+                bestScore = score;
+                best = p->transform().position();
             }
         }
         return best;
