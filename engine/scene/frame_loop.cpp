@@ -1,6 +1,7 @@
 #include "engine/scene/frame_loop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/core/clock_port.h"
@@ -16,6 +17,11 @@ double Wall() {
 }
 }  // namespace
 
+size_t detail::NextModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Engine::Engine(Clock& clock) : m_clock(clock) {
     if (s_engine) throw std::logic_error("only one engine runs at a time");
     s_engine = this;
@@ -27,7 +33,11 @@ Engine::Engine(Clock& clock) : m_clock(clock) {
 }
 
 Engine::~Engine() {
-    while (!m_modules.empty()) m_modules.pop_back();  // newest first
+    while (!m_modules.empty()) {  // newest first
+        m_found.clear();
+        m_modules.pop_back();
+    }
+    m_found.clear();
     m_scenes.reset();
     m_world.reset();
     m_assets.reset();

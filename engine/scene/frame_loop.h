@@ -51,6 +51,16 @@ public:
     virtual ~EngineModule() = default;
 };
 
+namespace detail {
+size_t NextModuleSlot();
+// A small number of its own for each type that is asked for as a module.
+template <class T>
+size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+}
+}  // namespace detail
+
 class Engine {
 public:
     // The clock is borrowed and must outlive the engine. A virtual clock makes a headless run.
@@ -72,8 +82,7 @@ public:
     // The module of type T, made on first use with T(Engine&); modules end before the world.
     template <class T>
     T& Module() {
-        for (auto& m : m_modules)
-            if (T* t = dynamic_cast<T*>(m.get())) return *t;
+        if (T* t = FindModule<T>()) return *t;
         auto owned = std::make_unique<T>(*this);
         T& t = *owned;
         m_modules.push_back(std::move(owned));
@@ -87,10 +96,18 @@ public:
         m_modules.push_back(std::move(module));
         return t;
     }
+    // Modules are asked for many times a frame (every physics query finds its world), so the
+    // first module found of a type is remembered by the type's slot until a module goes.
     template <class T>
     T* FindModule() {
+        const size_t slot = detail::ModuleSlot<T>();
+        if (slot < m_found.size() && m_found[slot]) return static_cast<T*>(m_found[slot]);
         for (auto& m : m_modules)
-            if (T* t = dynamic_cast<T*>(m.get())) return t;
+            if (T* t = dynamic_cast<T*>(m.get())) {
+                if (slot >= m_found.size()) m_found.resize(slot + 1, nullptr);
+                m_found[slot] = t;
+                return t;
+            }
         return nullptr;
     }
 
@@ -132,6 +149,7 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<Assets> m_assets;
     std::vector<std::unique_ptr<EngineModule>> m_modules;
+    std::vector<void*> m_found;  // by module slot: the module FindModule found, or null
     std::vector<System> m_systems[static_cast<int>(Phase::Count)];
     int m_nextSystem = 1;
     double m_lastFrameStart = -1;
