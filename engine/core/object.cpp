@@ -5,16 +5,23 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
     std::vector<uint32_t> free;
     size_t live = 0;
     uint64_t nextId = 1;
+
+    Table() { Publish(); }
+    ~Table() {
+        detail::g_objectSlots = nullptr;
+        detail::g_objectSlotCount = 0;
+    }
+    void Publish() const {
+        detail::g_objectSlots = slots.data();
+        detail::g_objectSlotCount = slots.size();
+    }
 };
 
 Table& TheTable() {
@@ -33,6 +40,7 @@ Object::Object() {
     } else {
         slot = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        t.Publish();
     }
     t.slots[slot].object = this;
     m_handle = {slot, t.slots[slot].generation};
@@ -51,13 +59,6 @@ void Object::Retire() {
     ++s.generation;
     t.free.push_back(m_handle.slot);
     --t.live;
-}
-
-Object* Object::Resolve(ObjectHandle h) {
-    const Table& t = TheTable();
-    if (h.slot == 0 || h.slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[h.slot];
-    return s.generation == h.generation ? s.object : nullptr;
 }
 
 size_t Object::LiveCount() { return TheTable().live; }

@@ -14,6 +14,19 @@ struct ObjectHandle {
     friend bool operator==(ObjectHandle, ObjectHandle) = default;
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The table's slots as Resolve reads them, kept up to date by the table: handles are looked up
+// millions of times a game minute, so the look-up is inline.
+inline const ObjectSlot* g_objectSlots = nullptr;
+inline size_t g_objectSlotCount = 0;
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -26,7 +39,11 @@ public:
     uint64_t instanceId() const { return m_instanceId; }
 
     // Looks a handle up; nullptr once its object is gone.
-    static Object* Resolve(ObjectHandle handle);
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.slot == 0 || handle.slot >= detail::g_objectSlotCount) return nullptr;
+        const detail::ObjectSlot& s = detail::g_objectSlots[handle.slot];
+        return s.generation == handle.generation ? s.object : nullptr;
+    }
     static size_t LiveCount();
 
 protected:
