@@ -12,8 +12,12 @@ namespace Game {
 template <class T>
 class FactoryAsset : public DIderazodu::ScriptableObjectSingleton<T> {
 public:
+    // Read every frame by some: the asset found is kept by a reference, which lets go of it
+    // when the asset goes, and is looked up by path only then.
     static const T& Get() {
-        if (const T* loaded = LoadConfigAsset<T>(T::ResourcePath())) return *loaded;
+        static engine::Ref<T> s_found;
+        if (!s_found) s_found = engine::Ref<T>(LoadConfigAsset<T>(T::ResourcePath()));
+        if (const T* loaded = s_found.Get()) return *loaded;
         static const T& s_empty = *new T();  // lives to the end: objects outlast no table
         return s_empty;
     }
