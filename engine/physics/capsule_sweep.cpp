@@ -135,37 +135,92 @@ bool MayTouch(const SweptCapsule& s, const btCollisionShape& shape, const btTran
     }
 }
 
-bool SweepAgainstAxis(const SweptCapsule& s, const btVector3& q0, const btVector3& q1,
-                      btScalar radius, btScalar tolerance, std::optional<SweepHit>& hit) {
-    const btScalar touch = s.radius + radius;
+namespace {
+
+struct Gap {
+    btScalar distance = 0;
+    btVector3 normal{0, 0, 0};  // unit, out of the still shape towards the moving one
+    btVector3 point{0, 0, 0};   // on the still shape
+};
+
+// Advances by the gap over the closing speed: the distance between two convex shapes moving
+// apart in a straight line is convex in time, so this never passes the first touch. `measure(t,
+// gap)` gives the gap after the fraction t of the motion (its normal only when the distance is
+// above zero), or false when it can't tell.
+template <class Measure>
+bool AdvanceToTouch(const btVector3& motion, btScalar touch, btScalar tolerance, Measure&& measure,
+                    std::optional<SweepHit>& hit) {
     btScalar t = 0;
-    // Advances by the gap over the closing speed: the distance between two convex shapes
-    // moving apart in a straight line is convex in time, so this never passes the first touch.
     for (int i = 0; i < 32; ++i) {
-        const btVector3 shift = s.motion * t;
-        btVector3 onP, onQ;
-        const btScalar d = btSqrt(ClosestPoints(s.a + shift, s.b + shift, q0, q1, onP, onQ));
-        if (d < 1e-5f) {
-            if (t == 0) return false;  // axes already meet: no normal to go by
+        Gap g;
+        if (!measure(t, g)) return false;
+        if (g.distance < 1e-5f) {
+            if (t == 0) return false;  // they already meet: no normal to go by
             hit.reset();
             return true;
         }
-        const btVector3 n = (onP - onQ) / d;
-        const btScalar closing = -s.motion.dot(n);
-        if (d <= touch + tolerance) {
+        const btScalar closing = -motion.dot(g.normal);
+        if (g.distance <= touch + tolerance) {
             if (closing <= SIMD_EPSILON) {
                 hit.reset();
             } else {
-                hit = SweepHit{t, n, onQ + n * radius};
+                hit = SweepHit{t, g.normal, g.point};
             }
             return true;
         }
         if (closing <= SIMD_EPSILON) break;
-        t += (d - touch) / closing;
+        t += (g.distance - touch) / closing;
         if (t > 1) break;
     }
     hit.reset();
     return true;
+}
+
+}  // namespace
+
+bool SweepAgainstAxis(const SweptCapsule& s, const btVector3& q0, const btVector3& q1,
+                      btScalar radius, btScalar tolerance, std::optional<SweepHit>& hit) {
+    auto measure = [&](btScalar t, Gap& g) {
+        const btVector3 shift = s.motion * t;
+        btVector3 onP, onQ;
+        g.distance = btSqrt(ClosestPoints(s.a + shift, s.b + shift, q0, q1, onP, onQ));
+        if (g.distance >= 1e-5f) {
+            g.normal = (onP - onQ) / g.distance;
+            g.point = onQ + g.normal * radius;
+        }
+        return true;
+    };
+    return AdvanceToTouch(s.motion, s.radius + radius, tolerance, measure, hit);
+}
+
+bool SweepAlongAxisAgainstBox(const SweptCapsule& s, const btVector3& inner, btScalar margin,
+                              const btTransform& pose, btScalar tolerance,
+                              std::optional<SweepHit>& hit) {
+    const btVector3 axis = s.b - s.a;
+    const btScalar len2 = axis.length2();
+    const btScalar move2 = s.motion.length2();
+    if (move2 <= 1e-12f || axis.cross(s.motion).length2() > 1e-8f * len2 * move2) return false;
+    const bool forward = axis.dot(s.motion) >= 0;
+    const btTransform inv = pose.inverse();
+    const btVector3 lead = inv * (forward ? s.b : s.a);
+    const btVector3 back = inv.getBasis() * (forward ? -axis : axis);
+    const btVector3 motion = inv.getBasis() * s.motion;
+    auto measure = [&](btScalar t, Gap& g) {
+        const btVector3 x = lead + motion * t;
+        btVector3 q;
+        for (int k = 0; k < 3; ++k) q[k] = std::clamp(x[k], -inner[k], inner[k]);
+        const btVector3 gap = x - q;
+        g.distance = gap.length();
+        if (g.distance < 1e-5f) return true;
+        const btVector3 n = gap / g.distance;
+        // The distance to a box is convex along the axis: the leading end is the nearest point
+        // when going back along the axis takes it no nearer.
+        if (t == 0 && len2 > 1e-12f && n.dot(back) < -1e-6f * btSqrt(len2)) return false;
+        g.normal = pose.getBasis() * n;
+        g.point = pose * (q + n * margin);
+        return true;
+    };
+    return AdvanceToTouch(s.motion, s.radius + margin, tolerance, measure, hit);
 }
 
 }  // namespace engine::detail

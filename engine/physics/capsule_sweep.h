@@ -36,4 +36,14 @@ struct SweepHit {
 bool SweepAgainstAxis(const SweptCapsule& sweep, const btVector3& q0, const btVector3& q1,
                       btScalar radius, btScalar tolerance, std::optional<SweepHit>& hit);
 
+// The first time the swept capsule, moving along its own axis, comes within `tolerance` metres
+// of a still box: half extents `inner`, grown by `margin` all round (rounded edges), placed at
+// `pose`. Only the leading end of the capsule can meet something new, so this is the first touch
+// of a point moving straight towards a box. Returns false, leaving `hit` alone, when it can't be
+// told this way: the capsule moves across its axis, its leading end starts inside the box, or
+// another part of it starts nearer the box than the leading end.
+bool SweepAlongAxisAgainstBox(const SweptCapsule& sweep, const btVector3& inner, btScalar margin,
+                              const btTransform& pose, btScalar tolerance,
+                              std::optional<SweepHit>& hit);
+
 }  // namespace engine::detail

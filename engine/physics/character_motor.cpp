@@ -214,6 +214,22 @@ bool SweepRound(const detail::SweptCapsule& swept, const btCollisionObject& o, M
     return true;
 }
 
+// Sweeps a capsule moving along its axis (feeling for the ground, mostly) against a box object.
+// False when the object is no box or the answer is unclear: then the general one runs.
+bool SweepBox(const detail::SweptCapsule& swept, const btCollisionObject& o, MotorSweep& out) {
+    if (o.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto& box = *static_cast<const btBoxShape*>(o.getCollisionShape());
+    std::optional<detail::SweepHit> h;
+    if (!detail::SweepAlongAxisAgainstBox(swept, box.getHalfExtentsWithoutMargin(), box.getMargin(),
+                                          o.getWorldTransform(), kTouchTolerance, h))
+        return false;
+    if (h && h->fraction < out.m_closestHitFraction) {
+        btCollisionWorld::LocalConvexResult r(&o, nullptr, h->normal, h->point, h->fraction);
+        out.addSingleResult(r, true);
+    }
+    return true;
+}
+
 // The deepest overlap of the capsule with a solid it collides with.
 struct MotorOverlap final : btCollisionWorld::ContactResultCallback {
     MotorOverlap(const CharacterMotor& m, const Rigidbody* self, const btCollisionObject* probe)
@@ -664,7 +680,7 @@ std::optional<CharacterMotor::Sweep> CharacterMotor::Cast(Vec3 from, Vec3 dir, f
             if (!o->getCollisionShape() || !Overlaps(*proxy, lo, hi) ||
                 !sweep.needsCollision(proxy))
                 continue;
-            if (!SweepRound(*swept, *o, sweep))
+            if (!SweepRound(*swept, *o, sweep) && !SweepBox(*swept, *o, sweep))
                 btCollisionWorld::objectQuerySingle(convex, a, b, o, o->getCollisionShape(),
                                                     o->getWorldTransform(), sweep, 0);
         }

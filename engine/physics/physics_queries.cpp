@@ -1,10 +1,13 @@
 // Physics: rays, overlaps, gravity, layers and their matrix.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shape_rays.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -115,6 +118,94 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     NearestPerCollider found;
 };
 
+// Walks the broadphase along a ray as Bullet's own ray test does, but meets boxes, spheres and
+// capsules, alone or as the parts of a body, exactly; other shapes go to Bullet's test.
+struct RayWalk final : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
+        : from(from), to(to), out(out) {
+        btVector3 dir = to - from;
+        dir.normalize();
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0 ? BT_LARGE_FLOAT : 1 / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (out.m_closestHitFraction == 0) return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!out.needsCollision(o->getBroadphaseHandle())) return true;
+        if (!Exact(*o))
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), o,
+                                            o->getCollisionShape(), o->getWorldTransform(), out);
+        return true;
+    }
+
+    // Reports the object's hits as Bullet would; false, having reported nothing, when it can't.
+    bool Exact(const btCollisionObject& o) {
+        const btCollisionShape* shape = o.getCollisionShape();
+        const btTransform& pose = o.getWorldTransform();
+        if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            std::optional<detail::RayShapeHit> h;
+            if (!detail::RayAgainstShape(from, to, *shape, pose, h)) return false;
+            if (h) Report(o, nullptr, *h);
+            return true;
+        }
+        const auto& parts = static_cast<const btCompoundShape&>(*shape);
+        const int count = parts.getNumChildShapes();
+        std::array<std::optional<detail::RayShapeHit>, 4> hits;
+        if (count > static_cast<int>(hits.size())) return false;
+        for (int i = 0; i < count; ++i)
+            if (!detail::RayAgainstShape(from, to, *parts.getChildShape(i),
+                                         pose * parts.getChildTransform(i),
+                                         hits[static_cast<size_t>(i)]))
+                return false;
+        for (int i = 0; i < count; ++i) {
+            const auto& h = hits[static_cast<size_t>(i)];
+            if (!h) continue;
+            btCollisionWorld::LocalShapeInfo info;
+            info.m_shapePart = -1;
+            info.m_triangleIndex = i;
+            Report(o, &info, *h);
+        }
+        return true;
+    }
+
+    void Report(const btCollisionObject& o, btCollisionWorld::LocalShapeInfo* info,
+                const detail::RayShapeHit& h) {
+        if (h.fraction >= out.m_closestHitFraction) return;
+        btCollisionWorld::LocalRayResult r(&o, info, h.normal, h.fraction);
+        out.addSingleResult(r, true);
+    }
+
+    btVector3 from, to;
+    btCollisionWorld::RayResultCallback& out;
+};
+
+// Hands the walk every object whose bounds the ray passes through. A world of a few dozen
+// objects is quicker to go through in a row than down the broadphase's tree; what is found
+// does not depend on the order.
+void WalkAlongRay(WorldImpl& w, RayWalk& walk) {
+    constexpr int kFewObjects = 48;
+    const btCollisionObjectArray& objects = w.world.getCollisionObjectArray();
+    if (objects.size() > kFewObjects) {
+        w.broadphase.rayTest(walk.from, walk.to, walk);
+        return;
+    }
+    for (int i = 0; i < objects.size(); ++i) {
+        const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
+        if (!proxy) continue;
+        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        btScalar enter = 0;
+        if (btRayAabb2(walk.from, walk.m_rayDirectionInverse, walk.m_signs, bounds, enter, 0,
+                       walk.m_lambda_max) &&
+            !walk.process(proxy))
+            return;
+    }
+}
+
 std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
                              QueryTriggerInteraction q, bool closestOnly) {
     WorldImpl& w = Impl();
@@ -135,7 +226,8 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uin
     const btVector3 from = Bt(origin);
     const btVector3 to = Bt(origin + dir * reach);
     RayHits cb(from, to, mask, w.HitsTriggers(q), closestOnly);
-    w.world.rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    WalkAlongRay(w, walk);
     return cb.found.ByDistance(reach);
 }
 
