@@ -626,16 +626,11 @@ void Animator::PoseLayer(size_t index) {
 }
 
 void Animator::WriteBones() {
-    for (size_t i = 0; i < m_bones.size(); ++i) {
-        Transform* t = m_bones[i].Get();
-        if (!t) continue;
-        const BonePose& p = m_result[i];
-        const Quat r = glm::normalize(p.rotation);
-        // Untouched bones keep their version, so whatever caches their matrices stays valid.
-        if (t->localPosition() != p.position || t->localRotation() != r)
-            t->SetLocalPose(p.position, r);
-        if (t->localScale() != p.scale) t->SetLocalScale(p.scale);
-    }
+    // Untouched bones keep their version, so whatever caches their matrices stays valid.
+    m_boneTargets.resize(m_bones.size());
+    for (size_t i = 0; i < m_bones.size(); ++i) m_boneTargets[i] = m_bones[i].Get();
+    Transform::SetLocalPoses(std::span<Transform* const>(m_boneTargets),
+                             std::span<const BonePose>(m_result));
 }
 
 void Animator::DeliverEvents() {

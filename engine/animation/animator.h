@@ -186,6 +186,7 @@ private:
     bool m_bindingDone = false;
     Ref<Rig> m_rig;
     std::vector<Ref<Transform>> m_bones;
+    std::vector<Transform*> m_boneTargets;  // m_bones resolved, while the bones are written
     std::vector<BonePose> m_bind;
     std::vector<BonePose> m_result;
     std::vector<BonePose> m_scratchA, m_scratchB;

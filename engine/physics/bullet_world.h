@@ -208,6 +208,15 @@ struct WorldImpl {
     // Counts every change to what the Bullet world holds and where: a list of objects gathered
     // from the broadphase stays true while the count stands.
     static inline uint64_t s_edits = 0;
+    // Counts every change outside Sync to a shape, a body's settings or the lists of colliders
+    // and bodies. With the transforms' and layers' counts it tells Sync that nothing it reads
+    // has changed since it last ran.
+    static inline uint64_t s_changes = 0;
+    struct SyncStamp {
+        uint64_t transforms = ~0ull, layers = 0, changes = 0;
+        bool operator==(const SyncStamp&) const = default;
+    };
+    SyncStamp synced;
     // The objects around the character motor stepping now, which its sweeps share.
     struct Neighbourhood {
         const CharacterMotor* motor = nullptr;

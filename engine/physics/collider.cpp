@@ -30,7 +30,10 @@ void Collider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->impl().Remove(*this);
 }
 
-void Collider::MarkChanged() { m_state->shapeDirty = true; }
+void Collider::MarkChanged() {
+    m_state->shapeDirty = true;
+    ++detail::WorldImpl::s_changes;
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (trigger == _isTrigger) return;

@@ -188,6 +188,7 @@ void WorldImpl::Add(Collider& c) {
     s.hasLastTriggerPose = false;
     colliders.push_back(&c);
     attachmentsDirty = true;
+    ++s_changes;
 }
 
 void WorldImpl::Remove(Collider& c) {
@@ -203,6 +204,7 @@ void WorldImpl::Remove(Collider& c) {
         s.body = nullptr;
     }
     std::erase(colliders, &c);
+    ++s_changes;
 }
 
 void WorldImpl::Add(Rigidbody& b) {
@@ -214,6 +216,7 @@ void WorldImpl::Add(Rigidbody& b) {
     s.seenLayer = b.gameObject().layer();
     bodies.push_back(&b);
     attachmentsDirty = true;
+    ++s_changes;
 }
 
 void WorldImpl::Remove(Rigidbody& b) {
@@ -231,6 +234,7 @@ void WorldImpl::Remove(Rigidbody& b) {
     s.triggers.clear();
     std::erase(bodies, &b);
     attachmentsDirty = true;
+    ++s_changes;
 }
 
 void WorldImpl::Add(CharacterMotor& m) { motors.push_back(&m); }
@@ -347,6 +351,10 @@ void WorldImpl::ApplyGravity(Rigidbody& b) {
 }
 
 void WorldImpl::Sync() {
+    // Taken before the work, so that what the work itself changes is looked at next time.
+    const SyncStamp now{Transform::latestVersion(), GameObject::layerChanges(), s_changes};
+    if (!readdAll && !attachmentsDirty && now == synced) return;
+    synced = now;
     if (readdAll) {
         readdAll = false;
         ReAddAll();

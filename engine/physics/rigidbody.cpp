@@ -44,7 +44,10 @@ void Rigidbody::OnDisable() {
     if (auto* w = Impl()) w->Remove(*this);
 }
 
-void Rigidbody::Changed() { m_state->dirty = true; }
+void Rigidbody::Changed() {
+    m_state->dirty = true;
+    ++detail::WorldImpl::s_changes;
+}
 
 void Rigidbody::SetMass(float kilograms) {
     if (!Accept(*this, std::isfinite(kilograms) && kilograms > 0, "mass")) return;

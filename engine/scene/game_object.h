@@ -29,6 +29,8 @@ public:
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
     void SetLayer(int layer);  // 0 to 31; throws outside
+    // How many times any object's layer has changed.
+    static uint64_t layerChanges();
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }

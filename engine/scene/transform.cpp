@@ -29,6 +29,8 @@ Mat4 SafeInverse(const Mat4& m) {
 }
 }  // namespace
 
+uint64_t Transform::latestVersion() { return s_versionCounter; }
+
 void Transform::MarkDirty() {
     // A subtree is clean or dirty as a whole only from its top; walk it every time because a
     // child's own version must move too.

@@ -2,6 +2,7 @@
 // something above it moves. Every object has exactly one, as its first component.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -68,6 +69,15 @@ public:
     // Goes up whenever this transform or one above it changes; consumers compare it with the
     // value they saw last.
     uint64_t version() const { return m_version; }
+    // The newest version given to any transform: it stands while no transform anywhere changes.
+    static uint64_t latestVersion();
+
+    // Sets the local poses (position, rotation, scale) of many transforms at once, as one
+    // SetLocalPose and SetLocalScale each would, null entries skipped. Every transform that
+    // changes gets a new version, as do those below it, but a changed subtree is walked only
+    // from its highest changed transform: for writers of whole hierarchies, such as a skeleton.
+    template <class Pose>
+    static void SetLocalPoses(std::span<Transform* const> transforms, std::span<const Pose> poses);
 
 private:
     friend class GameObject;
@@ -82,7 +92,38 @@ private:
     std::vector<Transform*> m_children;
     mutable Mat4 m_world{1};
     mutable bool m_dirty = true;
+    bool m_posing = false;  // changed in the SetLocalPoses under way
     uint64_t m_version = 0;
 };
+
+template <class Pose>
+void Transform::SetLocalPoses(std::span<Transform* const> transforms, std::span<const Pose> poses) {
+    const size_t n = std::min(transforms.size(), poses.size());
+    for (size_t i = 0; i < n; ++i) {
+        Transform* t = transforms[i];
+        if (!t) continue;
+        const Pose& p = poses[i];
+        const Quat r = glm::normalize(p.rotation);
+        if (t->m_localPosition != p.position || t->m_localRotation != r) {
+            t->m_localPosition = p.position;
+            t->m_localRotation = glm::normalize(r);
+            t->m_posing = true;
+        }
+        if (t->m_localScale != p.scale) {
+            t->m_localScale = p.scale;
+            t->m_posing = true;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Transform* t = transforms[i];
+        if (!t || !t->m_posing) continue;
+        bool below = false;
+        for (const Transform* up = t->m_parent; up && !below; up = up->m_parent)
+            below = up->m_posing;
+        if (!below) t->MarkDirty();
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (Transform* t = transforms[i]) t->m_posing = false;
+}
 
 }  // namespace engine

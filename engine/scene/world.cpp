@@ -46,8 +46,15 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 GameObject::GameObject(World& world, Scene& scene, std::string name)
     : m_world(&world), m_scene(&scene), m_name(std::move(name)) {}
 
+namespace {
+uint64_t s_layerChanges = 0;
+}  // namespace
+
+uint64_t GameObject::layerChanges() { return s_layerChanges; }
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer));
+    if (layer != m_layer) ++s_layerChanges;
     m_layer = layer;
 }
 

@@ -60,6 +60,27 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedEarlierInTheFrame) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.4f).empty());
 }
 
+// Queries skip bringing the world up to date while nothing has changed: changes that move no
+// transform must still be seen by the next query.
+TEST_F(QueryTest, QueriesSeeChangesThatMoveNothing) {
+    GameObject& post = Box("Post", {0, 0, 0}, Vec3{2}, false);
+    auto hits = [] { return Physics::Raycast({0.8f, 5, 0}, -axis::kUp, 10, LayerMask::Of(0)); };
+    ASSERT_TRUE(hits());
+    EXPECT_TRUE(hits());  // asked again with nothing changed
+    post.GetComponent<BoxCollider>()->SetSize(Vec3{1});
+    EXPECT_FALSE(hits()) << "resized";
+    post.GetComponent<BoxCollider>()->SetSize(Vec3{2});
+    ASSERT_TRUE(hits());
+    post.SetLayer(5);
+    EXPECT_FALSE(hits()) << "moved to another layer";
+    post.SetLayer(0);
+    ASSERT_TRUE(hits());
+    post.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(hits()) << "disabled";
+    post.GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_TRUE(hits());
+}
+
 TEST_F(QueryTest, OverlapSphereListsCollidersByMaskAndTriggersInCreationOrder) {
     Ball("A", {0, 0, 0}, 0.5f, false);
     GameObject& zone = Box("Zone", {0.5f, 0, 0}, Vec3{1}, false);

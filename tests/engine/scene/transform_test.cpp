@@ -74,3 +74,44 @@ TEST_F(TransformTest, VersionMovesWhenAnAncestorMoves) {
     p.SetLocalPosition({1, 0, 0});
     EXPECT_NE(c.version(), before);
 }
+
+TEST_F(TransformTest, PosesSetTogetherMoveTheVersionsOfWhatChanged) {
+    struct Pose {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+    };
+    Transform& root = world().CreateObject("root").transform();
+    Transform& arm = world().CreateObject("arm", &root).transform();
+    Transform& hand = world().CreateObject("hand", &arm).transform();
+    Transform& held = world().CreateObject("held", &hand).transform();  // not in the list
+    Transform& other = world().CreateObject("other", &root).transform();
+    Transform* list[] = {&arm, nullptr, &hand, &other};
+    auto versions = [&] {
+        return std::vector<uint64_t>{root.version(), arm.version(), hand.version(), held.version(),
+                                     other.version()};
+    };
+    std::vector<Pose> poses(4);
+    poses[0].position = {0, 1, 0};
+    poses[2].rotation = Quat{0.5f, 0.5f, 0.5f, 0.5f} * 2.0f;  // stored normalised
+    poses[3].scale = {2, 2, 2};
+    auto before = versions();
+    Transform::SetLocalPoses(std::span<Transform* const>(list), std::span<const Pose>(poses));
+    auto after = versions();
+    EXPECT_EQ(after[0], before[0]);
+    for (size_t i = 1; i < after.size(); ++i) EXPECT_NE(after[i], before[i]) << i;
+    ExpectNear(held.position(), {0, 1, 0});
+    EXPECT_NEAR(glm::length(hand.localRotation()), 1.0f, 1e-6f);
+    ExpectNear(other.localScale(), {2, 2, 2});
+
+    // Only the hand changes: the arm and the others keep theirs, what it holds follows.
+    poses[2].position = {0, 0, 1};
+    before = after;
+    Transform::SetLocalPoses(std::span<Transform* const>(list), std::span<const Pose>(poses));
+    after = versions();
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_NE(after[2], before[2]);
+    EXPECT_NE(after[3], before[3]);
+    EXPECT_EQ(after[4], before[4]);
+    EXPECT_NEAR(held.position().y, 1.0f, 1e-4f);
+}
