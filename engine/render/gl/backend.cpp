@@ -105,7 +105,10 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     static constexpr const char* kNames[] = {"toon", "unlit", "depth",  "outline",
                                              "sky",  "post",  "sprite", "depth copy"};
     const char* name = kNames[static_cast<int>(p)];
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, (variant & 1) != 0), name);
+    const Skinning skinning = (variant & 1) == 0 ? Skinning::None
+                              : (variant & 8) != 0 ? Skinning::Rigid
+                                                   : Skinning::Blended;
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, skinning), name);
     const GLuint fs = CompileShader(
         GL_FRAGMENT_SHADER, FragmentSource(p, (variant & 2) != 0, (variant & 4) == 0), name);
     ProgramInfo info;
@@ -131,9 +134,10 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     return info;
 }
 
-Backend::ProgramInfo& Backend::Use(Program p, bool skinned, bool textured) {
+Backend::ProgramInfo& Backend::Use(Program p, Skinning skinning, bool textured) {
     const bool lit = p == Program::Toon && m_state.lights && !m_state.lights->locals.empty();
-    const int variant = (skinned ? 1 : 0) | (lit ? 2 : 0) | (textured ? 0 : 4);
+    const int variant = (skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) |
+                        (textured ? 0 : 4) | (skinning == Skinning::Rigid ? 8 : 0);
     ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
     if (!info.id) info = Compile(p, variant);
     glUseProgram(info.id);
@@ -296,9 +300,13 @@ Backend::GpuMesh* Backend::Upload(const std::shared_ptr<const Mesh>& mesh) {
             Vec4 weight;
         };
         std::vector<Skin> s(n);
+        // Each vertex wholly on one bone (a figure built of rigid parts): the vertex stage then
+        // reads one bone's matrix instead of blending four, and draws the same.
+        g.rigid = true;
         for (size_t i = 0; i < n; ++i) {
             s[i].index = d.boneIndices[i];
             s[i].weight = d.boneWeights.empty() ? Vec4(1, 0, 0, 0) : d.boneWeights[i];
+            g.rigid = g.rigid && s[i].weight == Vec4(1, 0, 0, 0);
         }
         glBindBuffer(GL_ARRAY_BUFFER, g.skin);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.size() * sizeof(Skin)), s.data(),
@@ -658,7 +666,7 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         // The still map is copied by the rasteriser's threads (a blit of depth is a copy on
         // this one), while this thread poses the figures' vertices.
         glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
-        Use(Program::DepthCopy, false);
+        Use(Program::DepthCopy, Skinning::None);
         glActiveTexture(GL_TEXTURE0 + kSourceUnit);
         glBindTexture(GL_TEXTURE_2D, m_stillTexture);
         glDepthFunc(GL_ALWAYS);
@@ -846,7 +854,10 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
         const Material& m = *item.material;
         const bool textured = c.program == Program::Outline || c.program == Program::Depth ||
                               m.GetTexture("_MainTex") != nullptr;
-        ProgramInfo& p = Use(c.program, skinned, textured);
+        const Skinning skinning = !skinned     ? Skinning::None
+                                  : mesh->rigid ? Skinning::Rigid
+                                                : Skinning::Blended;
+        ProgramInfo& p = Use(c.program, skinning, textured);
         switch (c.pass) {
             case Pass::Shadow:
                 glDisable(GL_BLEND);
@@ -951,7 +962,7 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
 }
 
 void Backend::DrawSky(const ViewSetup&) {
-    Use(Program::Sky, false);
+    Use(Program::Sky, Skinning::None);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -965,7 +976,7 @@ void Backend::DrawSky(const ViewSetup&) {
 void Backend::DrawPost(const ViewSetup& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
-    ProgramInfo& p = Use(Program::Post, false);
+    ProgramInfo& p = Use(Program::Post, Skinning::None);
     glUniform1f(p.loc[kWeight], Clamp01(view.post.weight));
     glUniform4f(p.loc[kGrade], view.post.saturation, view.post.contrast, view.post.vignette, 0);
     glUniform3fv(p.loc[kTint], 1, glm::value_ptr(view.post.tint));

@@ -147,6 +147,7 @@ private:
         // Where the index buffer's second copy begins, if it has one: the same triangles over
         // the first of each run of vertices that only differ in what the shadow map ignores.
         uint32_t depthIndices = 0;
+        bool rigid = false;  // skinned, every vertex wholly on its first bone
         uint64_t version = 0;
         std::weak_ptr<const Mesh> owner;
         bool valid = false;
@@ -173,7 +174,7 @@ private:
     };
 
     // Variants: 1 skinned, 2 lit by point and spot lights.
-    ProgramInfo& Use(Program p, bool skinned, bool textured = true);
+    ProgramInfo& Use(Program p, Skinning skinning, bool textured = true);
     ProgramInfo Compile(Program p, int variant);
     void SetViewUniforms(ProgramInfo& p);
     void SetMaterialUniforms(ProgramInfo& p, const Material& m);
@@ -193,7 +194,7 @@ private:
 
     std::string m_deviceName;
     // Each program in its variants: skinned (1), with local lights (2), without a texture (4).
-    std::array<std::array<ProgramInfo, 8>, static_cast<int>(Program::Count)> m_programs{};
+    std::array<std::array<ProgramInfo, 16>, static_cast<int>(Program::Count)> m_programs{};
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<uint64_t, GpuTexture> m_textures;
     std::unordered_map<uint64_t, GpuTarget> m_targets;

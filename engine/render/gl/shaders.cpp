@@ -62,10 +62,14 @@ void main() {
     vec4 p = vec4(a_position, 1.0);
     vec3 n = a_normal;
 #ifdef SKINNED
+#ifdef RIGID
+    mat4 skin = u_bones[int(a_boneIndex.x)];
+#else
     mat4 skin = u_bones[int(a_boneIndex.x)] * a_boneWeight.x
               + u_bones[int(a_boneIndex.y)] * a_boneWeight.y
               + u_bones[int(a_boneIndex.z)] * a_boneWeight.z
               + u_bones[int(a_boneIndex.w)] * a_boneWeight.w;
+#endif
     p = skin * p;
     n = mat3(skin) * n;
 #endif
@@ -105,7 +109,9 @@ uniform mat4 u_bones[48];
 
 void main() {
     vec4 p = vec4(a_position, 1.0);
-#ifdef SKINNED
+#if defined(SKINNED) && defined(RIGID)
+    p = u_bones[int(a_boneIndex.x)] * p;
+#elif defined(SKINNED)
     p = (u_bones[int(a_boneIndex.x)] * a_boneWeight.x + u_bones[int(a_boneIndex.y)] * a_boneWeight.y +
          u_bones[int(a_boneIndex.z)] * a_boneWeight.z + u_bones[int(a_boneIndex.w)] * a_boneWeight.w) * p;
 #endif
@@ -362,11 +368,12 @@ void main() {
 
 }  // namespace
 
-std::string VertexSource(Program p, bool skinned) {
+std::string VertexSource(Program p, Skinning skinning) {
     std::string s = kHeader;
     if (p == Program::Sky) return s + kSkyVertex;
     if (p == Program::Post || p == Program::DepthCopy) return s + kScreenVertex;
-    if (skinned) s += "#define SKINNED\n";
+    if (skinning != Skinning::None) s += "#define SKINNED\n";
+    if (skinning == Skinning::Rigid) s += "#define RIGID\n";
     if (p == Program::Depth) return s + kDepthVertex;
     if (p == Program::Outline) s += "#define OUTLINE\n";
     return s + kMeshVertex;
