@@ -67,8 +67,8 @@ std::optional<btScalar> RaySphereTime(const btVector3& o, const btVector3& d, co
 btScalar SegmentPointDistance2(const btVector3& p, const btVector3& a, const btVector3& b) {
     const btVector3 ab = b - a;
     const btScalar len2 = ab.length2();
-    const btScalar s = len2 > 1e-24f ? std::clamp((p - a).dot(ab) / len2, btScalar(0), btScalar(1))
-                                     : btScalar(0);
+    const btScalar s =
+        len2 > 1e-24f ? std::clamp((p - a).dot(ab) / len2, btScalar(0), btScalar(1)) : btScalar(0);
     return (p - (a + ab * s)).length2();
 }
 

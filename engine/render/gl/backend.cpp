@@ -105,7 +105,7 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     static constexpr const char* kNames[] = {"toon", "unlit", "depth",  "outline",
                                              "sky",  "post",  "sprite", "depth copy"};
     const char* name = kNames[static_cast<int>(p)];
-    const Skinning skinning = (variant & 1) == 0 ? Skinning::None
+    const Skinning skinning = (variant & 1) == 0   ? Skinning::None
                               : (variant & 8) != 0 ? Skinning::Rigid
                                                    : Skinning::Blended;
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, skinning), name);
@@ -136,8 +136,8 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
 
 Backend::ProgramInfo& Backend::Use(Program p, Skinning skinning, bool textured) {
     const bool lit = p == Program::Toon && m_state.lights && !m_state.lights->locals.empty();
-    const int variant = (skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) |
-                        (textured ? 0 : 4) | (skinning == Skinning::Rigid ? 8 : 0);
+    const int variant = (skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) | (textured ? 0 : 4) |
+                        (skinning == Skinning::Rigid ? 8 : 0);
     ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
     if (!info.id) info = Compile(p, variant);
     glUseProgram(info.id);
@@ -854,7 +854,7 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
         const Material& m = *item.material;
         const bool textured = c.program == Program::Outline || c.program == Program::Depth ||
                               m.GetTexture("_MainTex") != nullptr;
-        const Skinning skinning = !skinned     ? Skinning::None
+        const Skinning skinning = !skinned      ? Skinning::None
                                   : mesh->rigid ? Skinning::Rigid
                                                 : Skinning::Blended;
         ProgramInfo& p = Use(c.program, skinning, textured);

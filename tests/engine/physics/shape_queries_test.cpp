@@ -55,8 +55,7 @@ std::unique_ptr<btCollisionShape> Grown(const btCollisionShape& shape, float by)
         default: {
             const auto& c = static_cast<const btCapsuleShape&>(shape);
             if (c.getUpAxis() == 2)
-                return std::make_unique<btCapsuleShapeZ>(c.getRadius() + by,
-                                                         2 * c.getHalfHeight());
+                return std::make_unique<btCapsuleShapeZ>(c.getRadius() + by, 2 * c.getHalfHeight());
             return std::make_unique<btCapsuleShape>(c.getRadius() + by, 2 * c.getHalfHeight());
         }
     }
@@ -163,8 +162,8 @@ TEST(ShapeRays, MissFromInsideAsBulletDoesAndLeaveOtherShapesToIt) {
 }
 
 using engine::detail::SweepAlongAxisAgainstBox;
-using engine::detail::SweptCapsule;
 using engine::detail::SweepHit;
+using engine::detail::SweptCapsule;
 
 // Bullet's general sweep of the same capsule against the same box.
 std::optional<float> BulletSweep(const btCapsuleShape& capsule, const btTransform& from,
@@ -226,8 +225,8 @@ TEST(BoxSweep, LeavesWhatItCannotTellToTheGeneralSweep) {
         std::optional<SweepHit> hit;
         return SweepAlongAxisAgainstBox(s, inner, 0.04f, pose, 0.001f, hit);
     };
-    EXPECT_FALSE(tells({0, 2, 0}, {1, 0, 0}));         // across its axis
-    EXPECT_FALSE(tells({0, -0.2f, 0}, {0, 1, 0}));     // its leading end starts inside
+    EXPECT_FALSE(tells({0, 2, 0}, {1, 0, 0}));          // across its axis
+    EXPECT_FALSE(tells({0, -0.2f, 0}, {0, 1, 0}));      // its leading end starts inside
     EXPECT_FALSE(tells({1.5f, -1.0f, 0}, {0, -1, 0}));  // its trailing end is nearer
     EXPECT_TRUE(tells({0, 2, 0}, {0, -1, 0}));
 }
