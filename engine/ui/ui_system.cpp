@@ -97,8 +97,13 @@ void UiSystem::FitCanvases() {
 }
 
 bool UiSystem::IsLayoutStep(Component& component) {
-    const auto [at, added] = m_layoutStepTypes.try_emplace(component.exactType(), false);
+    const void* type = component.exactType();
+    auto& recent =
+        m_recentStepTypes[(reinterpret_cast<uintptr_t>(type) >> 4) % m_recentStepTypes.size()];
+    if (recent.first == type && type) return recent.second;
+    const auto [at, added] = m_layoutStepTypes.try_emplace(type, false);
     if (added) at->second = dynamic_cast<LayoutStep*>(&component) != nullptr;
+    recent = {type, at->second};
     return at->second;
 }
 
@@ -107,13 +112,18 @@ void UiSystem::UpdateLayout() {
     std::vector<Canvas*> all = worldCanvases();
     for (Canvas* c : screenCanvases()) all.push_back(c);
     std::vector<Ref<Component>> steps;
-    for (Canvas* canvas : all) LayOut(canvas->gameObject(), std::nullopt, true, steps);
+    ChildLists own;
+    ChildLists& children = m_layingOut ? own : m_childrenAt;
+    const bool outer = !m_layingOut;
+    m_layingOut = true;
+    for (Canvas* canvas : all) LayOut(canvas->gameObject(), std::nullopt, true, steps, children, 0);
+    if (outer) m_layingOut = false;
 }
 
 // The walk of WalkCanvas, less what only drawing needs: the layout pass asks for each rectangle's
 // size, never where it lies on the canvas, nor for groups and masks.
 void UiSystem::LayOut(GameObject& object, const std::optional<Rect>& parentRect, bool root,
-                      std::vector<Ref<Component>>& steps) {
+                      std::vector<Ref<Component>>& steps, ChildLists& children, size_t depth) {
     if (!object.activeInHierarchy() || object.destroyed()) return;
     if (!root && object.GetComponent<Canvas>()) return;  // a canvas inside walks alone
     // Gathered first: a step may add components (a rectangle) as it runs.
@@ -135,10 +145,13 @@ void UiSystem::LayOut(GameObject& object, const std::optional<Rect>& parentRect,
             own = rect->rect();
         }
     }
-    // A copy: a step below may add children (a list making its cells).
-    const std::vector<Transform*> children(object.transform().children().begin(),
-                                           object.transform().children().end());
-    for (Transform* child : children) LayOut(child->gameObject(), own, false, steps);
+    // A copy: a step below may add children (a list making its cells). Each depth has its own,
+    // which the walk below this one leaves alone.
+    if (children.size() <= depth) children.resize(depth + 1);
+    children[depth].assign(object.transform().children().begin(),
+                           object.transform().children().end());
+    for (size_t i = 0; i < children[depth].size(); ++i)
+        LayOut(children[depth][i]->gameObject(), own, false, steps, children, depth + 1);
 }
 
 std::vector<UiDrawList> UiSystem::BuildDrawLists() {

@@ -3,6 +3,7 @@
 // the draw lists when a renderer asks). The window tells it the screen's size and safe area.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -72,8 +73,9 @@ private:
     void FollowSurface();
     // Whether a component places rectangles, known once for each concrete type.
     bool IsLayoutStep(Component& component);
+    using ChildLists = std::vector<std::vector<Transform*>>;
     void LayOut(GameObject& object, const std::optional<Rect>& parentRect, bool root,
-                std::vector<Ref<Component>>& steps);
+                std::vector<Ref<Component>>& steps, ChildLists& children, size_t depth);
 
     Engine& m_engine;
     IVec2 m_pixels{1920, 1080};
@@ -86,6 +88,13 @@ private:
     uint64_t m_nextRegistration = 1;
     int m_layoutSystem = 0;
     std::unordered_map<const void*, bool> m_layoutStepTypes;
+    // The last answers of IsLayoutStep by type, in front of the map: asked for every component
+    // of every rectangle every frame.
+    std::array<std::pair<const void*, bool>, 64> m_recentStepTypes{};
+    // The children of the object being laid out at each depth, copied, kept between frames
+    // (a layout begun while one runs has lists of its own).
+    ChildLists m_childrenAt;
+    bool m_layingOut = false;
 };
 
 }  // namespace engine
