@@ -135,7 +135,10 @@ void BuildPiggyBank(Lobby& lobby) {
         c._radius = 1.6f;
     });
     lobby._pig = &pig.transform();
-    lobby._piggyPos = &Build("Piggy Focus").At(kPig + Vec3(0, 2, 0)).transform();
+    // Where the camera flies to when the lobby opens: before the pig, looking at it and at the
+    // stand of numbers behind it.
+    lobby._piggyPos =
+        &Build("Piggy Focus").At(kPig + Vec3(0, 3.4f, -9.0f)).Rotated(Vec3(7, 0, 0)).transform();
 
     // The pot's amount over the pig, facing the arena.
     auto sign = Build("Pot").At(kPig + Vec3(0, 4.4f, 0)).Scaled(0.012f);
