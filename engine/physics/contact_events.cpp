@@ -1,6 +1,8 @@
 // Contacts: gathered after each step from the simulation, from the character motors and from
 // triggers that moved far in one step; told to listeners in the contacts system.
 #include <algorithm>
+#include <array>
+#include <span>
 #include <unordered_map>
 
 #include "engine/physics/bullet_world.h"
@@ -215,15 +217,25 @@ void Tell(const Event& e, bool sideA) {
     const Ref<Collider>& otherRef = sideA ? e.data.b : e.data.a;
     Collider* self = selfRef.Get();
     if (!self || !otherRef) return;
-    std::vector<GameObject*> objects{&self->gameObject()};
+    // The collider's object and its body's; a few listeners at most, kept without allocating.
+    std::array<GameObject*, 2> objects{&self->gameObject(), nullptr};
     if (Rigidbody* body = self->attachedRigidbody())
-        if (&body->gameObject() != objects[0]) objects.push_back(&body->gameObject());
-    std::vector<Ref<Component>> listeners;
-    for (GameObject* o : objects)
+        if (&body->gameObject() != objects[0]) objects[1] = &body->gameObject();
+    std::array<Ref<Component>, 8> few;
+    size_t count = 0;
+    std::vector<Ref<Component>> more;
+    for (GameObject* o : objects) {
+        if (!o) continue;
         for (const auto& c : o->components()) {
-            if (ListensFor(*c) & (e.trigger ? 1 : 2)) listeners.emplace_back(c.get());
+            if (!(ListensFor(*c) & (e.trigger ? 1 : 2))) continue;
+            if (count < few.size())
+                few[count++] = c.get();
+            else
+                more.emplace_back(c.get());
         }
-    if (listeners.empty()) return;
+    }
+    if (count == 0) return;
+    const std::span<const Ref<Component>> listeners[2] = {std::span(few.data(), count), more};
 
     Collision col;
     if (!e.trigger) {
@@ -240,39 +252,40 @@ void Tell(const Event& e, bool sideA) {
             sideA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
     }
     World& world = Engine::Current().world();
-    for (const Ref<Component>& ref : listeners) {
-        Component* c = ref.Get();
-        Collider* other = otherRef.Get();
-        if (!other) return;
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (e.trigger) {
-            auto* l = dynamic_cast<ITriggerListener*>(c);
-            switch (e.stage) {
-                case Stage::Enter:
-                    world.Call(*c, "OnTriggerEnter", [&] { l->OnTriggerEnter(*other); });
-                    break;
-                case Stage::Stay:
-                    world.Call(*c, "OnTriggerStay", [&] { l->OnTriggerStay(*other); });
-                    break;
-                case Stage::Exit:
-                    world.Call(*c, "OnTriggerExit", [&] { l->OnTriggerExit(*other); });
-                    break;
-            }
-        } else {
-            auto* l = dynamic_cast<ICollisionListener*>(c);
-            switch (e.stage) {
-                case Stage::Enter:
-                    world.Call(*c, "OnCollisionEnter", [&] { l->OnCollisionEnter(col); });
-                    break;
-                case Stage::Stay:
-                    world.Call(*c, "OnCollisionStay", [&] { l->OnCollisionStay(col); });
-                    break;
-                case Stage::Exit:
-                    world.Call(*c, "OnCollisionExit", [&] { l->OnCollisionExit(col); });
-                    break;
+    for (const auto& part : listeners)
+        for (const Ref<Component>& ref : part) {
+            Component* c = ref.Get();
+            Collider* other = otherRef.Get();
+            if (!other) return;
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (e.trigger) {
+                auto* l = dynamic_cast<ITriggerListener*>(c);
+                switch (e.stage) {
+                    case Stage::Enter:
+                        world.Call(*c, "OnTriggerEnter", [&] { l->OnTriggerEnter(*other); });
+                        break;
+                    case Stage::Stay:
+                        world.Call(*c, "OnTriggerStay", [&] { l->OnTriggerStay(*other); });
+                        break;
+                    case Stage::Exit:
+                        world.Call(*c, "OnTriggerExit", [&] { l->OnTriggerExit(*other); });
+                        break;
+                }
+            } else {
+                auto* l = dynamic_cast<ICollisionListener*>(c);
+                switch (e.stage) {
+                    case Stage::Enter:
+                        world.Call(*c, "OnCollisionEnter", [&] { l->OnCollisionEnter(col); });
+                        break;
+                    case Stage::Stay:
+                        world.Call(*c, "OnCollisionStay", [&] { l->OnCollisionStay(col); });
+                        break;
+                    case Stage::Exit:
+                        world.Call(*c, "OnCollisionExit", [&] { l->OnCollisionExit(col); });
+                        break;
+                }
             }
         }
-    }
 }
 
 }  // namespace

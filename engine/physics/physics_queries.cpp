@@ -194,9 +194,13 @@ void WalkAlongRay(WorldImpl& w, RayWalk& walk) {
         w.broadphase.rayTest(walk.from, walk.to, walk);
         return;
     }
+    btVector3 lo = walk.from, hi = walk.from;
+    lo.setMin(walk.to);
+    hi.setMax(walk.to);
     for (int i = 0; i < objects.size(); ++i) {
         const btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
-        if (!proxy) continue;
+        // Most rays are short: bounds apart from the ray's own rule most objects out at once.
+        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
         const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
         btScalar enter = 0;
         if (btRayAabb2(walk.from, walk.m_rayDirectionInverse, walk.m_signs, bounds, enter, 0,

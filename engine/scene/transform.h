@@ -75,7 +75,8 @@ public:
     // Sets the local poses (position, rotation, scale) of many transforms at once, as one
     // SetLocalPose and SetLocalScale each would, null entries skipped. Every transform that
     // changes gets a new version, as do those below it, but a changed subtree is walked only
-    // from its highest changed transform: for writers of whole hierarchies, such as a skeleton.
+    // from its highest changed transform when parents come before their children: for writers
+    // of whole hierarchies, such as a skeleton.
     template <class Pose>
     static void SetLocalPoses(std::span<Transform* const> transforms, std::span<const Pose> poses);
 
@@ -114,16 +115,15 @@ void Transform::SetLocalPoses(std::span<Transform* const> transforms, std::span<
             t->m_posing = true;
         }
     }
+    // Versions only go up: one newer than the start was given in this walk, by a changed
+    // transform above (parents come first in a skeleton, so the walk meets them first).
+    const uint64_t start = latestVersion();
     for (size_t i = 0; i < n; ++i) {
         Transform* t = transforms[i];
         if (!t || !t->m_posing) continue;
-        bool below = false;
-        for (const Transform* up = t->m_parent; up && !below; up = up->m_parent)
-            below = up->m_posing;
-        if (!below) t->MarkDirty();
+        t->m_posing = false;
+        if (t->m_version <= start) t->MarkDirty();
     }
-    for (size_t i = 0; i < n; ++i)
-        if (Transform* t = transforms[i]) t->m_posing = false;
 }
 
 }  // namespace engine
