@@ -29,24 +29,37 @@ float PolyBlep(float t, float dt) {
     return 0;
 }
 
+// x's fraction for x in [0, 2), as fmod(x, 1) gives it: exact, and far cheaper.
+float Wrap(float x) { return x >= 1 ? x - 1 : x; }
+
 float Oscillator(Wave wave, float phase, float dt, float duty, Random& noise) {
     switch (wave) {
         case Wave::Sine: return std::sin(kTwoPi * phase);
         case Wave::Square: {
             float s = phase < duty ? 1.0f : -1.0f;
-            s += PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 1 - duty, 1.0f), dt);
+            s += PolyBlep(phase, dt) - PolyBlep(Wrap(phase + 1 - duty), dt);
             return s - (2 * duty - 1);  // no offset from an uneven duty
         }
         case Wave::Saw: return 2 * phase - 1 - PolyBlep(phase, dt);
-        case Wave::Triangle:
-            return 1 - 4 * std::abs(std::fmod(phase + 0.25f, 1.0f) - 0.5f);  // rises from 0
+        case Wave::Triangle: return 1 - 4 * std::abs(Wrap(phase + 0.25f) - 0.5f);  // rises from 0
         case Wave::Noise: return noise.Range(-1.0f, 1.0f);
     }
     return 0;
 }
 
-// From a to b as u goes from 0 to 1, evenly in pitch; b = 0 holds a.
-float Sweep(float a, float b, float u) { return b > 0 && a > 0 ? a * std::pow(b / a, u) : a; }
+// From a to b over the samples 0 to last, evenly in pitch; b = 0 holds a. Stepped by one
+// factor a sample, in double precision so that the end is met to well within a cent.
+struct Sweep {
+    Sweep(float a, float b, size_t last)
+        : value(a), factor(b > 0 && a > 0 && last > 0 ? std::pow(double(b) / a, 1.0 / last) : 1) {}
+    float Next() {
+        const float v = static_cast<float>(value);
+        value *= factor;
+        return v;
+    }
+    bool still() const { return factor == 1; }
+    double value, factor;
+};
 
 // The step of a one-pole low pass at a cutoff.
 float PoleStep(float cutoff, int sampleRate) {
@@ -78,30 +91,44 @@ void Buffer::MixWrapped(const Buffer& other, float atSeconds, float gain) {
         samples[static_cast<size_t>((start + static_cast<long>(i)) % n)] += other.samples[i] * gain;
 }
 
-float EnvelopeLevel(const Envelope& e, float duration, float t) {
-    if (!(t > 0) || !(t < duration)) return 0;
-    float a = std::max(e.attack, kMinAttack);
-    float d = std::max(e.decay, 0.0f);
-    float r = std::max(e.release, kMinRelease);
-    if (const float total = a + d + r; total > duration) {
-        const float shrink = duration / total;
-        a *= shrink;
-        d *= shrink;
-        r *= shrink;
+namespace {
+
+// An envelope fitted to a sound's length once, then read at any time of it.
+struct FittedEnvelope {
+    FittedEnvelope(const Envelope& e, float duration) : duration(duration) {
+        a = std::max(e.attack, kMinAttack);
+        d = std::max(e.decay, 0.0f);
+        r = std::max(e.release, kMinRelease);
+        if (const float total = a + d + r; total > duration) {
+            const float shrink = duration / total;
+            a *= shrink;
+            d *= shrink;
+            r *= shrink;
+        }
+        sustain = std::clamp(e.sustain, 0.0f, 1.0f);
+        releaseStart = duration - r;
     }
-    const float sustain = std::clamp(e.sustain, 0.0f, 1.0f);
-    auto held = [&](float at) {
+    float Held(float at) const {
         if (at < a) return at / a;
         if (at < a + d) {
             const float left = 1 - (at - a) / d;
             return sustain + (1 - sustain) * left * left;
         }
         return sustain;
-    };
-    const float releaseStart = duration - r;
-    if (t < releaseStart) return held(t);
-    const float left = 1 - (t - releaseStart) / r;
-    return held(releaseStart) * left * left;
+    }
+    float Level(float t) const {
+        if (!(t > 0) || !(t < duration)) return 0;
+        if (t < releaseStart) return Held(t);
+        const float left = 1 - (t - releaseStart) / r;
+        return Held(releaseStart) * left * left;
+    }
+    float duration, a, d, r, sustain, releaseStart;
+};
+
+}  // namespace
+
+float EnvelopeLevel(const Envelope& e, float duration, float t) {
+    return FittedEnvelope(e, duration).Level(t);
 }
 
 Buffer Render(const Tone& tone, int sampleRate) {
@@ -110,25 +137,30 @@ Buffer Render(const Tone& tone, int sampleRate) {
     if (n == 0) return out;
     Random noise(tone.seed);
     float phase = 0, low = 0, high = 0;
-    const float last = static_cast<float>(std::max<size_t>(n - 1, 1));
+    const size_t steps = std::max<size_t>(n - 1, 1);
+    const float last = static_cast<float>(steps);
+    const float duty = std::clamp(tone.duty, 0.01f, 0.99f);
+    Sweep pitch(tone.frequency, tone.endFrequency, steps);
+    Sweep cutoff(tone.lowPass, tone.endLowPass, steps);
+    const float lowStep = PoleStep(tone.lowPass, sampleRate);  // while the cutoff holds
+    const float highStep = PoleStep(tone.highPass, sampleRate);
+    const FittedEnvelope envelope(tone.envelope, tone.duration);
     for (size_t i = 0; i < n; ++i) {
         const float u = static_cast<float>(i) / last;
-        const float dt =
-            std::clamp(Sweep(tone.frequency, tone.endFrequency, u) / sampleRate, 0.0f, 0.5f);
-        float s = Oscillator(tone.wave, phase, dt, std::clamp(tone.duty, 0.01f, 0.99f), noise);
-        phase += dt;
-        phase -= std::floor(phase);
+        const float dt = std::clamp(pitch.Next() / sampleRate, 0.0f, 0.5f);
+        float s = Oscillator(tone.wave, phase, dt, duty, noise);
+        phase = Wrap(phase + dt);  // dt is at most half a cycle
         // The filters work on the raw wave, so the envelope alone decides the ends.
         if (tone.lowPass > 0) {
-            low += PoleStep(Sweep(tone.lowPass, tone.endLowPass, u), sampleRate) * (s - low);
+            const float c = cutoff.Next();
+            low += (cutoff.still() ? lowStep : PoleStep(c, sampleRate)) * (s - low);
             s = low;
         }
         if (tone.highPass > 0) {
-            high += PoleStep(tone.highPass, sampleRate) * (s - high);
+            high += highStep * (s - high);
             s -= high;
         }
-        out.samples[i] =
-            s * tone.volume * EnvelopeLevel(tone.envelope, tone.duration, u * tone.duration);
+        out.samples[i] = s * tone.volume * envelope.Level(u * tone.duration);
     }
     return out;
 }
