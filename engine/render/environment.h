@@ -17,7 +17,7 @@ struct Environment {
 
     Color rimColor{1, 1, 1, 1};
     float rimStrength = 0.35f;
-    float rimPower = 3.0f;
+    float rimPower = 3.0f;  // from 2 to 3: how closely the rim hugs the outline
 
     // Lit from where the surface turns to the sun: a soft step from rampStart to rampEnd of
     // cos(angle to the sun).

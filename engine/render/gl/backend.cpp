@@ -109,8 +109,12 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
                               : (variant & 8) != 0 ? Skinning::Rigid
                                                    : Skinning::Blended;
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, skinning), name);
-    const GLuint fs = CompileShader(
-        GL_FRAGMENT_SHADER, FragmentSource(p, (variant & 2) != 0, (variant & 4) == 0), name);
+    FragmentFeatures features;
+    features.localLights = (variant & 2) != 0;
+    features.textured = (variant & 4) == 0;
+    features.heightFill = (variant & 16) != 0;
+    features.graded = (variant & 32) != 0;
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, FragmentSource(p, features), name);
     ProgramInfo info;
     info.id = glCreateProgram();
     glAttachShader(info.id, vs);
@@ -134,10 +138,13 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     return info;
 }
 
-Backend::ProgramInfo& Backend::Use(Program p, Skinning skinning, bool textured) {
+Backend::ProgramInfo& Backend::Use(Program p, Skinning skinning, bool textured, bool heightFill,
+                                   bool graded) {
     const bool lit = p == Program::Toon && m_state.lights && !m_state.lights->locals.empty();
+    const bool fill = p == Program::Toon && heightFill;
     const int variant = (skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) | (textured ? 0 : 4) |
-                        (skinning == Skinning::Rigid ? 8 : 0);
+                        (skinning == Skinning::Rigid ? 8 : 0) | (fill ? 16 : 0) |
+                        (p == Program::Post && graded ? 32 : 0);
     ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
     if (!info.id) info = Compile(p, variant);
     glUseProgram(info.id);
@@ -168,7 +175,7 @@ void Backend::SetViewUniforms(ProgramInfo& p) {
     SetColor3(l[kAmbientSky], env.ambientSky);
     SetColor3(l[kAmbientGround], env.ambientGround);
     glUniform4f(l[kRim], env.rimColor.r * env.rimStrength, env.rimColor.g * env.rimStrength,
-                env.rimColor.b * env.rimStrength, env.rimPower);
+                env.rimColor.b * env.rimStrength, std::clamp(env.rimPower, 2.0f, 3.0f) - 2);
     glUniformMatrix4fv(l[kShadowMatrix], 1, GL_FALSE, glm::value_ptr(m_state.shadowMatrix));
     glUniform4f(l[kShadowParams], env.shadowStrength, m_state.normalOffset, m_state.shadowTexel,
                 m_state.shadows ? 1.0f : 0.0f);
@@ -857,7 +864,8 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
         const Skinning skinning = !skinned      ? Skinning::None
                                   : mesh->rigid ? Skinning::Rigid
                                                 : Skinning::Blended;
-        ProgramInfo& p = Use(c.program, skinning, textured);
+        const bool heightFill = c.program == Program::Toon && m.GetFloat("_FillPercent") > 0;
+        ProgramInfo& p = Use(c.program, skinning, textured, heightFill);
         switch (c.pass) {
             case Pass::Shadow:
                 glDisable(GL_BLEND);
@@ -976,8 +984,9 @@ void Backend::DrawSky(const ViewSetup&) {
 void Backend::DrawPost(const ViewSetup& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
-    ProgramInfo& p = Use(Program::Post, Skinning::None);
-    glUniform1f(p.loc[kWeight], Clamp01(view.post.weight));
+    const float weight = Clamp01(view.post.weight);
+    ProgramInfo& p = Use(Program::Post, Skinning::None, true, false, weight > 0);
+    glUniform1f(p.loc[kWeight], weight);
     glUniform4f(p.loc[kGrade], view.post.saturation, view.post.contrast, view.post.vignette, 0);
     glUniform3fv(p.loc[kTint], 1, glm::value_ptr(view.post.tint));
     glUniform2f(p.loc[kTexel], 1.0f / static_cast<float>(m_scene.size.x),

@@ -173,8 +173,10 @@ private:
         int first, count;
     };
 
-    // Variants: 1 skinned, 2 lit by point and spot lights.
-    ProgramInfo& Use(Program p, Skinning skinning, bool textured = true);
+    // Variants: 1 skinned, 2 lit by point and spot lights, 4 untextured, 8 rigidly skinned,
+    // 16 filled below a height, 32 graded.
+    ProgramInfo& Use(Program p, Skinning skinning, bool textured = true, bool heightFill = false,
+                     bool graded = false);
     ProgramInfo Compile(Program p, int variant);
     void SetViewUniforms(ProgramInfo& p);
     void SetMaterialUniforms(ProgramInfo& p, const Material& m);
@@ -193,8 +195,8 @@ private:
     void FreeOverlay();
 
     std::string m_deviceName;
-    // Each program in its variants: skinned (1), with local lights (2), without a texture (4).
-    std::array<std::array<ProgramInfo, 16>, static_cast<int>(Program::Count)> m_programs{};
+    // Each program in its variants, as numbered for Use().
+    std::array<std::array<ProgramInfo, 64>, static_cast<int>(Program::Count)> m_programs{};
     std::unordered_map<uint64_t, GpuMesh> m_meshes;
     std::unordered_map<uint64_t, GpuTexture> m_textures;
     std::unordered_map<uint64_t, GpuTarget> m_targets;

@@ -229,8 +229,9 @@ float SunShadow(vec3 world, vec3 n) {
 
 void main() {
     vec4 albedo = u_color * v_color * MainTexel();
-    if (u_fillPercent > 0.0 && v_world.y <= mix(v_data.x, v_data.y, u_fillPercent))
-        albedo.rgb = u_fillColor.rgb;
+#ifdef HEIGHT_FILL
+    if (v_world.y <= mix(v_data.x, v_data.y, u_fillPercent)) albedo.rgb = u_fillColor.rgb;
+#endif
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(u_cameraPos - v_world);
@@ -255,7 +256,10 @@ void main() {
     }
 #endif
 
-    float rim = pow(1.0 - max(dot(n, v), 0.0), u_rim.w) * (0.4 + 0.6 * sun);
+    // x to the rim's power p (from 2 to 3) as x * x * mix(1, x, p - 2): exact at both ends and
+    // within a percent of the rim's strength between them, without the cost of pow.
+    float x = 1.0 - max(dot(n, v), 0.0);
+    float rim = x * x * mix(1.0, x, u_rim.w) * (0.4 + 0.6 * sun);
     vec3 color = albedo.rgb * light + u_rim.rgb * rim * mix(albedo.rgb, vec3(1.0), 0.5) + u_emission;
     color = mix(color, u_blinkColor.rgb, u_blendFactor);
     o_color = Output(ApplyFog(color), albedo.a);
@@ -352,10 +356,9 @@ vec3 SmoothEdges(ivec2 at) {
 
 void main() {
     vec3 c = SmoothEdges(ivec2(gl_FragCoord.xy));  // the source is screen-sized
-    if (u_weight <= 0.0) {
-        o_color = vec4(c, 1.0);
-        return;
-    }
+#ifndef GRADED
+    o_color = vec4(c, 1.0);
+#else
     float grey = Luma(c);
     vec3 g = mix(vec3(grey), c, u_grade.x);
     g = (g - 0.5) * u_grade.y + 0.5;
@@ -363,6 +366,7 @@ void main() {
     float vignette = 1.0 - u_grade.z * smoothstep(0.4, 1.4, length(v_ndc));
     g *= vignette;
     o_color = vec4(mix(c, clamp(g, 0.0, 1.0), u_weight), 1.0);
+#endif
 }
 )";
 
@@ -379,10 +383,12 @@ std::string VertexSource(Program p, Skinning skinning) {
     return s + kMeshVertex;
 }
 
-std::string FragmentSource(Program p, bool localLights, bool textured) {
+std::string FragmentSource(Program p, FragmentFeatures features) {
     std::string s = kHeader;
-    if (localLights) s += "#define LOCAL_LIGHTS\n";
-    if (!textured) s += "#define UNTEXTURED\n";
+    if (features.localLights) s += "#define LOCAL_LIGHTS\n";
+    if (!features.textured) s += "#define UNTEXTURED\n";
+    if (features.heightFill) s += "#define HEIGHT_FILL\n";
+    if (features.graded) s += "#define GRADED\n";
     switch (p) {
         case Program::Toon: return s + kColorFunctions + kCommonFragment + kToonFragment;
         case Program::Unlit: return s + kColorFunctions + kCommonFragment + kUnlitFragment;
