@@ -71,9 +71,15 @@ MeshRenderer& ShowGlow(const std::string& name, MeshData data, Transform* parent
     return r;
 }
 
-// Felt tiles in a checker of two blues, with a round rug of rings in the middle.
+// Felt tiles in a checker of two blues, with a round rug of rings in the middle. What lies on
+// top comes first in the mesh, the smallest ring first, so that the depth test spares the
+// shading of every layer beneath it.
 void BuildFloor(SetMeshes& set) {
     MeshData floor;
+    const uint32_t rings[] = {pal::kSunflower, pal::kTangerine, pal::kCream, pal::kTomato};
+    for (int i = 3; i >= 0; --i)
+        floor.Append(kit::Cylinder(6.5f - i * 1.4f, 0.02f, pal::Of(rings[i]), 40),
+                     Pose(Vec3(0, 0.01f + i * 0.004f, 0)));
     Random random(41);
     for (float z = -kHalfDepth; z < kHalfDepth; z += kTile)
         for (float x = -kHalfWidth; x < kHalfWidth; x += kTile) {
@@ -84,10 +90,6 @@ void BuildFloor(SetMeshes& set) {
             floor.Append(kit::Plane(Vec2(kTile - 0.06f), c),
                          Pose(Vec3(x + kTile * 0.5f, 0, z + kTile * 0.5f)));
         }
-    const uint32_t rings[] = {pal::kSunflower, pal::kTangerine, pal::kCream, pal::kTomato};
-    for (int i = 0; i < 4; ++i)
-        floor.Append(kit::Cylinder(6.5f - i * 1.4f, 0.02f, pal::Of(rings[i]), 40),
-                     Pose(Vec3(0, 0.01f + i * 0.004f, 0)));
     floor.Append(
         kit::Plane(Vec2(kHalfWidth * 2 + 1, kHalfDepth * 2 + 1), pal::Tint(pal::kInk, 0.3f)),
         Pose(Vec3(0, -0.01f, 0)));

@@ -138,13 +138,13 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
     return info;
 }
 
-Backend::ProgramInfo& Backend::Use(Program p, Skinning skinning, bool textured, bool heightFill,
-                                   bool graded) {
-    const bool lit = p == Program::Toon && m_state.lights && !m_state.lights->locals.empty();
-    const bool fill = p == Program::Toon && heightFill;
-    const int variant = (skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) | (textured ? 0 : 4) |
-                        (skinning == Skinning::Rigid ? 8 : 0) | (fill ? 16 : 0) |
-                        (p == Program::Post && graded ? 32 : 0);
+Backend::ProgramInfo& Backend::Use(Program p, const DrawNeeds& needs) {
+    const bool toon = p == Program::Toon;
+    const bool lit = toon && needs.lights != 0;
+    const int variant = (needs.skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) |
+                        (needs.textured ? 0 : 4) | (needs.skinning == Skinning::Rigid ? 8 : 0) |
+                        (toon && needs.heightFill ? 16 : 0) |
+                        (p == Program::Post && needs.graded ? 32 : 0);
     ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
     if (!info.id) info = Compile(p, variant);
     glUseProgram(info.id);
@@ -152,6 +152,11 @@ Backend::ProgramInfo& Backend::Use(Program p, Skinning skinning, bool textured, 
         SetViewUniforms(info);
         info.viewSerial = m_viewSerial;
         info.material = nullptr;
+        info.lights = 0;
+    }
+    if (lit && info.lights != needs.lights) {
+        SetLightUniforms(info, needs.lights);
+        info.lights = needs.lights;
     }
     return info;
 }
@@ -179,15 +184,23 @@ void Backend::SetViewUniforms(ProgramInfo& p) {
     glUniformMatrix4fv(l[kShadowMatrix], 1, GL_FALSE, glm::value_ptr(m_state.shadowMatrix));
     glUniform4f(l[kShadowParams], env.shadowStrength, m_state.normalOffset, m_state.shadowTexel,
                 m_state.shadows ? 1.0f : 0.0f);
-    const int count = static_cast<int>(std::min<size_t>(lights.locals.size(), 4));
-    glUniform1i(l[kLightCount], count);
+}
+
+// The lights of the mask, packed from the first slot: the shader loops over only as many.
+void Backend::SetLightUniforms(ProgramInfo& p, uint8_t mask) {
+    const auto& l = p.loc;
+    const auto& locals = m_state.lights->locals;
     Vec4 pos[4]{}, color[4]{}, spot[4]{};
-    for (int i = 0; i < count; ++i) {
-        const LocalLight& ll = lights.locals[i];
-        pos[i] = Vec4(ll.position, ll.invRangeSquared);
-        color[i] = Vec4(ll.color, 1);
-        spot[i] = Vec4(ll.direction, ll.cosHalfAngle);
+    int count = 0;
+    for (size_t i = 0; i < locals.size() && count < 4; ++i) {
+        if (!((mask >> i) & 1u)) continue;
+        const LocalLight& ll = locals[i];
+        pos[count] = Vec4(ll.position, ll.invRangeSquared);
+        color[count] = Vec4(ll.color, 1);
+        spot[count] = Vec4(ll.direction, ll.cosHalfAngle);
+        ++count;
     }
+    glUniform1i(l[kLightCount], count);
     glUniform4fv(l[kLightPos], 4, glm::value_ptr(pos[0]));
     glUniform4fv(l[kLightColor], 4, glm::value_ptr(color[0]));
     glUniform4fv(l[kLightSpot], 4, glm::value_ptr(spot[0]));
@@ -530,6 +543,19 @@ void Backend::CollectGarbage() {
 
 namespace {
 
+// Which of the frame's local lights reach a box, one bit each: a light adds nothing beyond its
+// range, so a draw out of every light's reach is shaded without the lights' loop.
+uint8_t LightsReaching(const FrameLights& lights, const Bounds& b) {
+    uint8_t mask = 0;
+    for (size_t i = 0; i < lights.locals.size() && i < 4; ++i) {
+        const LocalLight& l = lights.locals[i];
+        const Vec3 d = glm::clamp(l.position, b.min, b.max) - l.position;
+        if (b.empty() || glm::dot(d, d) * l.invRangeSquared < 1)
+            mask |= static_cast<uint8_t>(1u << i);
+    }
+    return mask;
+}
+
 bool Skinned(const DrawItem& d) { return !d.bones.empty() && d.mesh->skinned(); }
 
 Program ProgramOf(const Material& m) {
@@ -673,7 +699,7 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         // The still map is copied by the rasteriser's threads (a blit of depth is a copy on
         // this one), while this thread poses the figures' vertices.
         glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
-        Use(Program::DepthCopy, Skinning::None);
+        Use(Program::DepthCopy);
         glActiveTexture(GL_TEXTURE0 + kSourceUnit);
         glBindTexture(GL_TEXTURE_2D, m_stillTexture);
         glDepthFunc(GL_ALWAYS);
@@ -791,9 +817,12 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         return a.depth < b.depth;
     });
     for (const Batch& b : batches) {
+        uint8_t reached = 0;
+        for (size_t k = b.first; k < b.end; ++k)
+            reached |= LightsReaching(lights, opaque[k]->bounds);
         m_commands.push_back({Pass::Opaque, ProgramOf(*opaque[b.first]->material), opaque[b.first],
                               static_cast<int>(m_instances.size()),
-                              static_cast<int>(b.end - b.first)});
+                              static_cast<int>(b.end - b.first), reached});
         for (size_t k = b.first; k < b.end; ++k) m_instances.push_back(instance(*opaque[k]));
     }
     for (const DrawItem* d : opaque)
@@ -805,15 +834,16 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     const size_t skyAt = m_commands.size();
     for (const DrawItem* d : blended) {
         const int at = static_cast<int>(m_instances.size());
+        const uint8_t reached = LightsReaching(lights, d->bounds);
         m_instances.push_back(instance(*d));
         if (d->material->blend == BlendMode::Transparent &&
             d->material->shader() == ShaderKind::Sprite) {
             m_commands.push_back({Pass::FlatTransparent, Program::Sprite, d, at, 1});
         } else if (d->material->blend == BlendMode::Transparent) {
-            m_commands.push_back({Pass::DepthPrepass, ProgramOf(*d->material), d, at, 1});
-            m_commands.push_back({Pass::Transparent, ProgramOf(*d->material), d, at, 1});
+            m_commands.push_back({Pass::DepthPrepass, ProgramOf(*d->material), d, at, 1, reached});
+            m_commands.push_back({Pass::Transparent, ProgramOf(*d->material), d, at, 1, reached});
         } else {
-            m_commands.push_back({Pass::Additive, ProgramOf(*d->material), d, at, 1});
+            m_commands.push_back({Pass::Additive, ProgramOf(*d->material), d, at, 1, reached});
         }
     }
 
@@ -865,7 +895,7 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
                                   : mesh->rigid ? Skinning::Rigid
                                                 : Skinning::Blended;
         const bool heightFill = c.program == Program::Toon && m.GetFloat("_FillPercent") > 0;
-        ProgramInfo& p = Use(c.program, skinning, textured, heightFill);
+        ProgramInfo& p = Use(c.program, {skinning, textured, heightFill, false, c.lights});
         switch (c.pass) {
             case Pass::Shadow:
                 glDisable(GL_BLEND);
@@ -970,7 +1000,7 @@ void Backend::Execute(std::vector<Command>& commands, std::vector<Instance>& ins
 }
 
 void Backend::DrawSky(const ViewSetup&) {
-    Use(Program::Sky, Skinning::None);
+    Use(Program::Sky);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -985,7 +1015,7 @@ void Backend::DrawPost(const ViewSetup& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
     const float weight = Clamp01(view.post.weight);
-    ProgramInfo& p = Use(Program::Post, Skinning::None, true, false, weight > 0);
+    ProgramInfo& p = Use(Program::Post, {.graded = weight > 0});
     glUniform1f(p.loc[kWeight], weight);
     glUniform4f(p.loc[kGrade], view.post.saturation, view.post.contrast, view.post.vignette, 0);
     glUniform3fv(p.loc[kTint], 1, glm::value_ptr(view.post.tint));

@@ -57,6 +57,15 @@ struct ViewSetup {
     PostSettings post;
 };
 
+// What a draw asks of its program, which picks the program's variant.
+struct DrawNeeds {
+    Skinning skinning = Skinning::None;
+    bool textured = true;
+    bool heightFill = false;
+    bool graded = false;
+    uint8_t lights = 0;  // which of the frame's local lights reach it, one bit each
+};
+
 class Backend {
 public:
     Backend();
@@ -141,6 +150,7 @@ private:
         std::array<GLint, kUniformCount> loc{};
         uint64_t viewSerial = 0;
         const Material* material = nullptr;
+        uint8_t lights = 0;  // the local lights its uniforms hold, one bit each; 0: none yet
     };
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ibo = 0, skin = 0;
@@ -171,14 +181,14 @@ private:
         Program program;
         const DrawItem* item;
         int first, count;
+        uint8_t lights = 0;  // which of the frame's local lights reach what it draws
     };
-
     // Variants: 1 skinned, 2 lit by point and spot lights, 4 untextured, 8 rigidly skinned,
     // 16 filled below a height, 32 graded.
-    ProgramInfo& Use(Program p, Skinning skinning, bool textured = true, bool heightFill = false,
-                     bool graded = false);
+    ProgramInfo& Use(Program p, const DrawNeeds& needs = {});
     ProgramInfo Compile(Program p, int variant);
     void SetViewUniforms(ProgramInfo& p);
+    void SetLightUniforms(ProgramInfo& p, uint8_t lights);
     void SetMaterialUniforms(ProgramInfo& p, const Material& m);
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<Texture>& t);

@@ -113,6 +113,45 @@ TEST_F(Pixels, FillColoursTheRendererBelowItsHeight) {
     EXPECT_GT(pixel(most, 0.8f).r, pixel(most, 0.8f).g) << "but not to the top";
 }
 
+TEST_F(Pixels, EachPointLightColoursWhatLiesInItsRange) {
+    AddCamera(Vec3(0, 0, -8), Vec3(0));
+    // Two boxes apart, each with a light of its own before it that falls short of the other.
+    MeshRenderer& left = AddMesh("Left", Cube(), Material::Toon(Color(1)), Vec3(-2, 0, 0));
+    MeshRenderer& right = AddMesh("Right", Cube(), Material::Toon(Color(1)), Vec3(2, 0, 0));
+    Camera& cam = *Camera::main();
+    auto pixel = [&](const Image& img, const MeshRenderer& box) {
+        const Vec3 s = cam.WorldToScreenPoint(box.transform().position() - Vec3(0, 0, 0.5f));
+        return img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y));
+    };
+    auto addLight = [&](const char* name, Vec3 at, Color color) -> Light& {
+        GameObject& o = world().CreateObject(name);
+        o.transform().SetPosition(at);
+        Light& l = o.AddComponent<Light>();
+        l._type = LightType::Point;
+        l._color = color;
+        l._intensity = 3;
+        l._range = 2;
+        return l;
+    };
+    const Image dark = Shot();
+    Light& red = addLight("Red", Vec3(-2, 0, -1.5f), Color(1, 0, 0, 1));
+    const Image oneLit = Shot();
+    EXPECT_GT(pixel(oneLit, left).r, pixel(dark, left).r + 40);
+    EXPECT_EQ(pixel(oneLit, right), pixel(dark, right)) << "the red light falls short of it";
+
+    addLight("Blue", Vec3(2, 0, -1.5f), Color(0, 0, 1, 1));
+    const Image both = Shot();
+    EXPECT_EQ(pixel(both, left), pixel(oneLit, left)) << "the blue light falls short of it";
+    EXPECT_GT(pixel(both, right).b, pixel(dark, right).b + 40);
+    EXPECT_EQ(pixel(both, right).r, pixel(dark, right).r);
+
+    // Once the red light has gone, the blue one is the only light and still lights its box.
+    world().DestroyImmediate(red.gameObject());
+    const Image blueOnly = Shot();
+    EXPECT_EQ(pixel(blueOnly, left), pixel(dark, left));
+    EXPECT_EQ(pixel(blueOnly, right), pixel(both, right));
+}
+
 TEST_F(Pixels, ShadowMapIsKeptUntilACasterMoves) {
     AddCamera(Vec3(0, 9, -9), Vec3(0));
     Light& sun = AddSun(Vec3(52, -35, 0));
