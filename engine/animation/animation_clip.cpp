@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -17,18 +18,58 @@ void InsertKey(std::vector<Keyframe<T>>& keys, float time, T value) {
         keys.insert(at, Keyframe<T>{time, value});
 }
 
-Vec3 Interpolate(Vec3 a, Vec3 b, float t) { return glm::mix(a, b, t); }
-Quat Interpolate(Quat a, Quat b, float t) { return glm::slerp(a, b, t); }
-
+// The key before time and how far time is from it to the next, or null if time is at or
+// beyond either end (the value is then that end's key).
 template <class T>
-T Sample(const std::vector<Keyframe<T>>& keys, float time) {
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
+const Keyframe<T>* Between(const std::vector<Keyframe<T>>& keys, float time, float& t) {
+    if (time <= keys.front().time || time >= keys.back().time) return nullptr;
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
+                                 [](float at, const Keyframe<T>& k) { return at < k.time; });
     auto prev = next - 1;
-    const float span = next->time - prev->time;
-    return Interpolate(prev->value, next->value, (time - prev->time) / span);
+    t = (time - prev->time) / (next->time - prev->time);
+    return &*prev;
+}
+
+Vec3 Sample(const std::vector<Keyframe<Vec3>>& keys, float time) {
+    float t = 0;
+    const Keyframe<Vec3>* prev = Between(keys, time, t);
+    if (!prev) return time <= keys.front().time ? keys.front().value : keys.back().value;
+    return glm::mix(prev->value, (prev + 1)->value, t);
+}
+
+// The spherical interpolation of a key and the next, as glm::slerp works it out.
+Quat Sample(const std::vector<Keyframe<Quat>>& keys, const std::vector<RotationSpan>& spans,
+            float time) {
+    float t = 0;
+    const Keyframe<Quat>* prev = Between(keys, time, t);
+    if (!prev) return time <= keys.front().time ? keys.front().value : keys.back().value;
+    const RotationSpan& span = spans[static_cast<size_t>(prev - keys.data())];
+    const Quat& x = prev->value;
+    const Quat z = span.flip ? -(prev + 1)->value : (prev + 1)->value;
+    if (span.linear)
+        return Quat(glm::mix(x.w, z.w, t), glm::mix(x.x, z.x, t), glm::mix(x.y, z.y, t),
+                    glm::mix(x.z, z.z, t));
+    return (std::sin((1 - t) * span.angle) * x + std::sin(t * span.angle) * z) / span.sinAngle;
+}
+
+void WorkOutSpans(BoneTrack& track) {
+    track.rotationSpans.clear();
+    for (size_t i = 0; i + 1 < track.rotation.size(); ++i) {
+        const Quat& x = track.rotation[i].value;
+        const Quat& y = track.rotation[i + 1].value;
+        RotationSpan span;
+        float cosTheta = glm::dot(x, y);
+        if (cosTheta < 0) {
+            span.flip = true;
+            cosTheta = -cosTheta;
+        }
+        span.linear = cosTheta > 1 - glm::epsilon<float>();
+        if (!span.linear) {
+            span.angle = std::acos(cosTheta);
+            span.sinAngle = std::sin(span.angle);
+        }
+        track.rotationSpans.push_back(span);
+    }
 }
 
 }  // namespace
@@ -41,7 +82,7 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 BoneTrack& AnimationClip::Track(std::string_view bone) {
     for (BoneTrack& t : m_tracks)
         if (t.bone == bone) return t;
-    m_tracks.push_back(BoneTrack{std::string(bone), {}, {}, {}});
+    m_tracks.push_back(BoneTrack{std::string(bone), {}, {}, {}, {}});
     return m_tracks.back();
 }
 
@@ -50,7 +91,9 @@ void AnimationClip::AddPositionKey(std::string_view bone, float time, Vec3 posit
 }
 
 void AnimationClip::AddRotationKey(std::string_view bone, float time, Quat rotation) {
-    InsertKey(Track(bone).rotation, std::clamp(time, 0.0f, m_length), glm::normalize(rotation));
+    BoneTrack& track = Track(bone);
+    InsertKey(track.rotation, std::clamp(time, 0.0f, m_length), glm::normalize(rotation));
+    WorkOutSpans(track);
 }
 
 void AnimationClip::AddScaleKey(std::string_view bone, float time, Vec3 scale) {
@@ -72,7 +115,7 @@ const BoneTrack* AnimationClip::FindTrack(std::string_view bone) const {
 
 void AnimationClip::SampleTrack(const BoneTrack& track, float time, BonePose& pose) {
     if (!track.position.empty()) pose.position = Sample(track.position, time);
-    if (!track.rotation.empty()) pose.rotation = Sample(track.rotation, time);
+    if (!track.rotation.empty()) pose.rotation = Sample(track.rotation, track.rotationSpans, time);
     if (!track.scale.empty()) pose.scale = Sample(track.scale, time);
 }
 

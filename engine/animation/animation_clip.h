@@ -24,12 +24,21 @@ struct Keyframe {
     T value;
 };
 
+// The arc from one rotation key to the next, worked out once when the keys are added: sampling
+// then costs two sines instead of an arc cosine and three sines, with the same result.
+struct RotationSpan {
+    bool flip = false;    // the next key is negated, so that the turn takes the short way round
+    bool linear = false;  // the keys are so close that they are mixed linearly
+    float angle = 0, sinAngle = 0;
+};
+
 // One bone's channels; an empty channel leaves that part of the pose as it was.
 struct BoneTrack {
     std::string bone;
     std::vector<Keyframe<Vec3>> position;
     std::vector<Keyframe<Quat>> rotation;
     std::vector<Keyframe<Vec3>> scale;
+    std::vector<RotationSpan> rotationSpans;  // one for each rotation key but the last
 };
 
 class AnimationClip {
