@@ -791,18 +791,25 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     auto instance = [](const DrawItem& d) {
         return Instance{d.model, Vec4(d.bounds.min.y, d.bounds.max.y, d.receiveShadows ? 1 : 0, 0)};
     };
-    // Batches near to far, so that the depth test spares the shading of what is hidden.
+    // Batches near to far, so that the depth test spares the shading of what is hidden. What
+    // stands around the camera (a merged set of floor, walls and backdrop) goes after what
+    // stands in it, whose centre may lie farther off but which hides that set's floor.
     struct Batch {
         size_t first, end;
         float depth;
+        bool surrounds;
     };
     std::vector<Batch> batches;
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
         float depth = viewDepth(opaque[i]);
-        while (j < opaque.size() && Batches(*opaque[i], *opaque[j]))
-            depth = std::min(depth, viewDepth(opaque[j++]));
-        batches.push_back({i, j, depth});
+        bool surrounds = opaque[i]->bounds.Contains(view.position);
+        while (j < opaque.size() && Batches(*opaque[i], *opaque[j])) {
+            depth = std::min(depth, viewDepth(opaque[j]));
+            surrounds = surrounds || opaque[j]->bounds.Contains(view.position);
+            ++j;
+        }
+        batches.push_back({i, j, depth, surrounds});
         i = j;
     }
     std::stable_sort(batches.begin(), batches.end(), [&](const Batch& a, const Batch& b) {
@@ -814,6 +821,7 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         // and little is left to fill when the view ends.
         const bool pa = Skinned(*opaque[a.first]), pb = Skinned(*opaque[b.first]);
         if (pa != pb) return pb;
+        if (a.surrounds != b.surrounds) return b.surrounds;
         return a.depth < b.depth;
     });
     for (const Batch& b : batches) {
