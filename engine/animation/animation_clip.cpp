@@ -18,34 +18,35 @@ void InsertKey(std::vector<Keyframe<T>>& keys, float time, T value) {
         keys.insert(at, Keyframe<T>{time, value});
 }
 
-// The key before time and how far time is from it to the next, or null if time is at or
-// beyond either end (the value is then that end's key).
+// The index of the key before time, which lies strictly between the first key and the last, and
+// how far time is from that key to the next (0 to 1).
 template <class T>
-const Keyframe<T>* Between(const std::vector<Keyframe<T>>& keys, float time, float& t) {
-    if (time <= keys.front().time || time >= keys.back().time) return nullptr;
+size_t KeyBefore(const std::vector<Keyframe<T>>& keys, float time, float& t) {
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](float at, const Keyframe<T>& k) { return at < k.time; });
     auto prev = next - 1;
     t = (time - prev->time) / (next->time - prev->time);
-    return &*prev;
+    return static_cast<size_t>(prev - keys.begin());
 }
 
 Vec3 Sample(const std::vector<Keyframe<Vec3>>& keys, float time) {
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
     float t = 0;
-    const Keyframe<Vec3>* prev = Between(keys, time, t);
-    if (!prev) return time <= keys.front().time ? keys.front().value : keys.back().value;
-    return glm::mix(prev->value, (prev + 1)->value, t);
+    const size_t i = KeyBefore(keys, time, t);
+    return glm::mix(keys[i].value, keys[i + 1].value, t);
 }
 
 // The spherical interpolation of a key and the next, as glm::slerp works it out.
 Quat Sample(const std::vector<Keyframe<Quat>>& keys, const std::vector<RotationSpan>& spans,
             float time) {
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
     float t = 0;
-    const Keyframe<Quat>* prev = Between(keys, time, t);
-    if (!prev) return time <= keys.front().time ? keys.front().value : keys.back().value;
-    const RotationSpan& span = spans[static_cast<size_t>(prev - keys.data())];
-    const Quat& x = prev->value;
-    const Quat z = span.flip ? -(prev + 1)->value : (prev + 1)->value;
+    const size_t i = KeyBefore(keys, time, t);
+    const RotationSpan& span = spans[i];
+    const Quat& x = keys[i].value;
+    const Quat z = span.flip ? -keys[i + 1].value : keys[i + 1].value;
     if (span.linear)
         return Quat(glm::mix(x.w, z.w, t), glm::mix(x.x, z.x, t), glm::mix(x.y, z.y, t),
                     glm::mix(x.z, z.z, t));

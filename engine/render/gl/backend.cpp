@@ -101,19 +101,12 @@ Backend::~Backend() {
     glDeleteVertexArrays(1, &m_emptyVao);
 }
 
-Backend::ProgramInfo Backend::Compile(Program p, int variant) {
+Backend::ProgramInfo Backend::Compile(Program p, Skinning skinning,
+                                      const FragmentFeatures& features) {
     static constexpr const char* kNames[] = {"toon", "unlit", "depth",  "outline",
                                              "sky",  "post",  "sprite", "depth copy"};
     const char* name = kNames[static_cast<int>(p)];
-    const Skinning skinning = (variant & 1) == 0   ? Skinning::None
-                              : (variant & 8) != 0 ? Skinning::Rigid
-                                                   : Skinning::Blended;
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource(p, skinning), name);
-    FragmentFeatures features;
-    features.localLights = (variant & 2) != 0;
-    features.textured = (variant & 4) == 0;
-    features.heightFill = (variant & 16) != 0;
-    features.graded = (variant & 32) != 0;
     const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, FragmentSource(p, features), name);
     ProgramInfo info;
     info.id = glCreateProgram();
@@ -140,13 +133,17 @@ Backend::ProgramInfo Backend::Compile(Program p, int variant) {
 
 Backend::ProgramInfo& Backend::Use(Program p, const DrawNeeds& needs) {
     const bool toon = p == Program::Toon;
-    const bool lit = toon && needs.lights != 0;
+    FragmentFeatures features;
+    features.localLights = toon && needs.lights != 0;
+    features.textured = needs.textured;
+    features.heightFill = toon && needs.heightFill;
+    features.graded = p == Program::Post && needs.graded;
+    const bool lit = features.localLights;
     const int variant = (needs.skinning != Skinning::None ? 1 : 0) | (lit ? 2 : 0) |
-                        (needs.textured ? 0 : 4) | (needs.skinning == Skinning::Rigid ? 8 : 0) |
-                        (toon && needs.heightFill ? 16 : 0) |
-                        (p == Program::Post && needs.graded ? 32 : 0);
+                        (features.textured ? 0 : 4) | (needs.skinning == Skinning::Rigid ? 8 : 0) |
+                        (features.heightFill ? 16 : 0) | (features.graded ? 32 : 0);
     ProgramInfo& info = m_programs[static_cast<int>(p)][variant];
-    if (!info.id) info = Compile(p, variant);
+    if (!info.id) info = Compile(p, needs.skinning, features);
     glUseProgram(info.id);
     if (info.viewSerial != m_viewSerial) {
         SetViewUniforms(info);

@@ -186,7 +186,7 @@ private:
     // Variants: 1 skinned, 2 lit by point and spot lights, 4 untextured, 8 rigidly skinned,
     // 16 filled below a height, 32 graded.
     ProgramInfo& Use(Program p, const DrawNeeds& needs = {});
-    ProgramInfo Compile(Program p, int variant);
+    ProgramInfo Compile(Program p, Skinning skinning, const FragmentFeatures& features);
     void SetViewUniforms(ProgramInfo& p);
     void SetLightUniforms(ProgramInfo& p, uint8_t lights);
     void SetMaterialUniforms(ProgramInfo& p, const Material& m);
