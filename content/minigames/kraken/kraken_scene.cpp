@@ -83,6 +83,16 @@ MeshData RingTile(float r0, float r1, float a0, float a1, Color color) {
 // step reads; a ring of tomato just inside the bumpers says where the edge is.
 MeshData StageFloor() {
     MeshData floor;
+    // A five-pointed star of gold in the middle, first: it lies on the tiles, so that the depth
+    // test spares the shading of those beneath it.
+    Vec2 star[10];
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * kPi / 5;
+        const float r = i % 2 ? 0.9f : 2.2f;
+        star[i] = {r * std::sin(a), r * std::cos(a)};
+    }
+    floor.Append(kit::Extrude(star, 0.04f, pal::Of(pal::kSunflower)),
+                 Pose(Vec3(0, 0.03f, 0), Vec3(90, 0, 0)));
     Random random(23);
     const float rings[] = {0, 2.6f, 5.2f, 7.8f, 10.4f, 13, kStageRadius};
     for (int ring = 0; ring < 6; ++ring) {
@@ -106,15 +116,6 @@ MeshData StageFloor() {
                          Pose(Vec3(0, 0.01f, 0)));
         }
     }
-    // A five-pointed star of gold in the middle.
-    Vec2 star[10];
-    for (int i = 0; i < 10; ++i) {
-        const float a = static_cast<float>(i) * kPi / 5;
-        const float r = i % 2 ? 0.9f : 2.2f;
-        star[i] = {r * std::sin(a), r * std::cos(a)};
-    }
-    floor.Append(kit::Extrude(star, 0.04f, pal::Of(pal::kSunflower)),
-                 Pose(Vec3(0, 0.03f, 0), Vec3(90, 0, 0)));
     // The grout under the tiles.
     floor.Append(kit::Cylinder(kStageRadius + 0.2f, 0.02f, pal::Tint(pal::kInk, 0.2f), 48),
                  Pose(Vec3(0, -0.01f, 0)));
