@@ -21,6 +21,7 @@
 #include "engine/physics/physics_mover.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/trigger_pairs.h"
 
 namespace engine::detail {
 
@@ -184,7 +185,7 @@ struct WorldImpl {
     }
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

@@ -166,6 +166,9 @@ void WorldImpl::GatherContacts() {
             AddContact(c0, c1, false, &cp, normal * p.getAppliedImpulse());
         }
     }
+    for (const TriggerOverlap* t : dispatcher.triggerPairs())
+        for (const auto& [i, j] : t->parts)
+            AddContact(ColliderOf(t->a, i), ColliderOf(t->b, j), true, nullptr, Vec3{0});
 }
 
 void WorldImpl::SweepTriggers() {

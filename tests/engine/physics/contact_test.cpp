@@ -108,6 +108,32 @@ TEST_F(ContactTest, TriggersHearKinematicTeleportedAndFreeBodies) {
     EXPECT_EQ(l.Changes(), (std::vector<std::string>{"trigger enter Zone", "trigger exit Zone"}));
 }
 
+// A trigger hears each part of a body that is in it: one deep inside, where no face is near, as
+// well as one that only just reaches through a face, and not one that stops short of it.
+TEST_F(ContactTest, ATriggerHearsEachPartOfABodyInItDeepOrJustThrough) {
+    GameObject& zone = Box("Zone", {0, 0, 0}, Vec3{10}, false);
+    zone.GetComponent<BoxCollider>()->_isTrigger = true;
+    auto& z = zone.AddComponent<Recorder>();
+    GameObject& body = Object("Body", {0, 0, 0});
+    GameObject& inner = Object("Inner", {0, 0, 0}, &body.transform());
+    GameObject& outer = Object("Outer", {5.6f, 0, 0}, &body.transform());
+    inner.AddComponent<SphereCollider>();
+    outer.AddComponent<SphereCollider>();
+    body.AddComponent<Rigidbody>().SetUseGravity(false);
+    Steps(10);
+    EXPECT_EQ(z.Changes(), (std::vector<std::string>{"trigger enter Inner"}));
+    EXPECT_EQ(z.Count("trigger stay Inner"), 9) << "deep inside, every step";
+
+    Body(body).SetPosition({-0.2f, 0, 0});  // the outer ball now reaches 0.1 through the face
+    Steps(2);
+    Body(body).SetPosition({-0.05f, 0, 0});  // and now stops 0.05 short of it
+    Steps(2);
+    Body(body).SetPosition({20, 0, 0});
+    Steps(2);
+    EXPECT_EQ(z.Changes(), (std::vector<std::string>{"trigger enter Inner", "trigger enter Outer",
+                                                     "trigger exit Outer", "trigger exit Inner"}));
+}
+
 TEST_F(ContactTest, ASmallFastTriggerIsHeardByWhatItPassesThrough) {
     GameObject& target = Box("Target", {0, 0, 5}, {1, 1, 0.3f}, false);
     auto& t = target.AddComponent<Recorder>();
