@@ -116,6 +116,9 @@ GameObject* EventSystem::RaycastWorld(Vec2 p) const {
 }
 
 void EventSystem::Process(std::span<const PointerInput> pointers) {
+    // Hits are found in the rectangles as they stand now; with no pointer to test, the layout
+    // of the frame's late phase is soon enough.
+    if (pointers.empty()) return;
     m_ui.UpdateLayout();
     for (const PointerInput& p : pointers) {
         auto it = m_pointers.find(p.id);
