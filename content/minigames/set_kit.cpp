@@ -36,6 +36,10 @@ engine::MeshRenderer& Show(const std::string& name, engine::MeshData data,
     return r;
 }
 
+engine::MeshRenderer& ShowInCells(const std::string& name, engine::MeshData data, int across) {
+    return Show(name, engine::kit::SplitIntoCells(std::move(data), across));
+}
+
 engine::BoxCollider& Box(const std::string& name, engine::Vec3 centre, engine::Vec3 size,
                          bool trigger, engine::Transform* parent) {
     auto& box = engine::Build(name, parent).At(centre).Add<engine::BoxCollider>();

@@ -27,6 +27,9 @@ struct DrawItem {
     // Inverted-hull outline; width 0 draws none.
     float outlineWidth = 0;  // metres
     Color outlineColor{0, 0, 0, 1};
+    // Part of a whole whose bounds hold the camera (a set's floor, walls and backdrop, drawn in
+    // cells): drawn after what stands inside it, which hides it.
+    bool surrounds = false;
 };
 
 // A component that draws through the renderer by adding items for each camera.

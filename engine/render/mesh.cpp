@@ -127,4 +127,20 @@ const Bounds& Mesh::bounds() const {
     return m_bounds;
 }
 
+const Bounds& Mesh::subMeshBounds(int subMesh) const {
+    if (m_subBoundsVersion != m_version) {
+        m_subBounds.assign(static_cast<size_t>(m_data.subMeshCount()), Bounds{});
+        for (int i = 0; i < m_data.subMeshCount(); ++i) {
+            const SubMesh r = m_data.subMesh(i);
+            Bounds& b = m_subBounds[static_cast<size_t>(i)];
+            for (uint32_t k = r.indexStart; k < r.indexStart + r.indexCount; ++k)
+                b.Encapsulate(m_data.positions[m_data.indices[k]]);
+        }
+        m_subBoundsVersion = m_version;
+    }
+    static const Bounds s_none;
+    if (subMesh < 0 || subMesh >= static_cast<int>(m_subBounds.size())) return s_none;
+    return m_subBounds[static_cast<size_t>(subMesh)];
+}
+
 }  // namespace engine

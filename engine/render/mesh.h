@@ -72,6 +72,8 @@ public:
     MeshData& Edit();
 
     const Bounds& bounds() const;
+    // The box of the vertices that one sub-mesh's triangles use.
+    const Bounds& subMeshBounds(int subMesh) const;
     bool skinned() const { return !m_data.boneIndices.empty(); }
     // Unique over the run, for ordering and caching.
     uint64_t id() const { return m_id; }
@@ -85,6 +87,8 @@ private:
     uint64_t m_version = 1;
     mutable uint64_t m_boundsVersion = 0;
     mutable Bounds m_bounds;
+    mutable uint64_t m_subBoundsVersion = 0;
+    mutable std::vector<Bounds> m_subBounds;
 };
 
 }  // namespace engine

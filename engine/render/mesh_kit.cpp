@@ -270,4 +270,36 @@ MeshData Plane(Vec2 size, Color color, IVec2 cells) {
     return m;
 }
 
+MeshData SplitIntoCells(MeshData mesh, int across) {
+    if (mesh.subMeshCount() != 1 || across < 2 || mesh.positions.empty()) return mesh;
+    const SubMesh whole = mesh.subMesh(0);
+    const Bounds b = mesh.ComputeBounds();
+    const Vec2 lo(b.min.x, b.min.z);
+    const Vec2 size = glm::max(Vec2(b.max.x, b.max.z) - lo, Vec2(1e-3f));
+    // Each cell keeps its triangles' order; the cells go row by row.
+    std::vector<std::vector<uint32_t>> cells(static_cast<size_t>(across * across));
+    for (uint32_t i = whole.indexStart; i + 2 < whole.indexStart + whole.indexCount; i += 3) {
+        const Vec3 mid = (mesh.positions[mesh.indices[i]] + mesh.positions[mesh.indices[i + 1]] +
+                          mesh.positions[mesh.indices[i + 2]]) /
+                         3.0f;
+        const Vec2 at = (Vec2(mid.x, mid.z) - lo) / size * static_cast<float>(across);
+        const int x = std::clamp(static_cast<int>(at.x), 0, across - 1);
+        const int z = std::clamp(static_cast<int>(at.y), 0, across - 1);
+        auto& into = cells[static_cast<size_t>(z * across + x)];
+        into.insert(into.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
+    }
+    std::vector<uint32_t> indices;
+    indices.reserve(whole.indexCount);
+    mesh.subMeshes.clear();
+    for (const auto& list : cells) {
+        if (list.empty()) continue;
+        mesh.subMeshes.push_back(
+            {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(list.size())});
+        indices.insert(indices.end(), list.begin(), list.end());
+    }
+    if (mesh.subMeshes.size() == 1) mesh.subMeshes.clear();
+    mesh.indices = std::move(indices);
+    return mesh;
+}
+
 }  // namespace engine::kit

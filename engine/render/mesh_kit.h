@@ -29,6 +29,12 @@ MeshData Extrude(std::span<const Vec2> outline, float depth, Color color);
 // A flat rectangle in the xz plane facing up, in cells x cells quads.
 MeshData Plane(Vec2 size, Color color, IVec2 cells = {1, 1});
 
+// The triangles of a one-range mesh sorted into `across` x `across` cells over its extent in the
+// xz plane, by where their middles lie: one sub-mesh a cell that has any, in the order the
+// triangles had. A large merged set is then drawn cell by cell, and what lies out of view is
+// left out whole.
+MeshData SplitIntoCells(MeshData mesh, int across);
+
 // Adds a triangle over three existing vertices, wound to face the way their normals point.
 void AddTriangle(MeshData& m, uint32_t a, uint32_t b, uint32_t c);
 

@@ -133,13 +133,17 @@ std::vector<DrawItem> Renderer::Gather(const Camera& camera) {
         if (r->_mesh->skinned())
             if (SkinPose* pose = r->_skin.Get()) bones = pose->skinMatrices();
         const int subs = r->_mesh->data().subMeshCount();
+        const bool around = bounds.Contains(camera.transform().position());
         for (int i = 0; i < subs; ++i) {
             const Material* m =
                 r->sharedMaterial(std::min<int>(i, static_cast<int>(r->_materials.size()) - 1))
                     .get();
             if (!m) continue;
-            items.push_back({r->_mesh, i, m, model, bounds, r->_castShadows, r->_receiveShadows,
-                             bones, r->_outline ? r->_outlineWidth : 0.0f, r->_outlineColor});
+            // A still mesh of several ranges is culled range by range.
+            const Bounds own =
+                subs > 1 && bones.empty() ? r->_mesh->subMeshBounds(i).Transformed(model) : bounds;
+            items.push_back({r->_mesh, i, m, model, own, r->_castShadows, r->_receiveShadows, bones,
+                             r->_outline ? r->_outlineWidth : 0.0f, r->_outlineColor, around});
         }
     }
     m_effects = {};

@@ -460,8 +460,8 @@ void BuildKrakenScene(Scene&) {
     BuildBackdrop(set);
     PlaceWaypoints();
     const auto weapons = PlaceWeapons();
-    set::Show("Props", std::move(set.props));
-    set::Show("Scenery", std::move(set.scenery))._castShadows = false;
+    set::ShowInCells("Props", std::move(set.props));
+    set::ShowInCells("Scenery", std::move(set.scenery))._castShadows = false;
 
     ObjectBuilder game = Build("Kraken");
     auto& master = game.Add<Game::Kraken_Master>();

@@ -492,8 +492,8 @@ void BuildLightOffScene(Scene& scene) {
     BuildSwitch(set);
     BuildStars(set);
     const Lights lights = BuildLights(set);
-    set::Show("Props", std::move(set.props));
-    set::Show("Scenery", std::move(set.scenery))._castShadows = false;
+    set::ShowInCells("Props", std::move(set.props));
+    set::ShowInCells("Scenery", std::move(set.scenery))._castShadows = false;
     GameObject& weapons = PlaceWeapons();
     PlaceWaypoints();
 

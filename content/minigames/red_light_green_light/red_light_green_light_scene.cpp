@@ -430,8 +430,8 @@ void BuildRedLightGreenLightScene(Scene&) {
     BuildClouds(set);
     const auto guards = PlaceGuards(set);
     PlaceWaypoints();
-    set::Show("Props", std::move(set.props));
-    set::Show("Scenery", std::move(set.scenery))._castShadows = false;
+    set::ShowInCells("Props", std::move(set.props));
+    set::ShowInCells("Scenery", std::move(set.scenery))._castShadows = false;
 
     ObjectBuilder game = Build("RedLightGreenLight");
     auto& master = game.Add<Game::RedLightGreenLight_Master>();

@@ -368,8 +368,8 @@ void BuildTugOfWarScene(Scene&) {
     BuildBunting(set);
     BuildStands(set);
     BuildBackdrop(set);
-    set::Show("Props", std::move(set.props));
-    set::Show("Scenery", std::move(set.scenery))._castShadows = false;
+    set::ShowInCells("Props", std::move(set.props));
+    set::ShowInCells("Scenery", std::move(set.scenery))._castShadows = false;
 
     ObjectBuilder rope = Build("Rope Root");
     BuildRope(rope.transform());

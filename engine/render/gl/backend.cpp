@@ -789,8 +789,8 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
         return Instance{d.model, Vec4(d.bounds.min.y, d.bounds.max.y, d.receiveShadows ? 1 : 0, 0)};
     };
     // Batches near to far, so that the depth test spares the shading of what is hidden. What
-    // stands around the camera (a merged set of floor, walls and backdrop) goes after what
-    // stands in it, whose centre may lie farther off but which hides that set's floor.
+    // stands around the camera (a merged set of floor, walls and backdrop, or its cells) goes
+    // after what stands in it, whose centre may lie farther off but which hides that set's floor.
     struct Batch {
         size_t first, end;
         float depth;
@@ -800,10 +800,13 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i + 1;
         float depth = viewDepth(opaque[i]);
-        bool surrounds = opaque[i]->bounds.Contains(view.position);
+        auto around = [&](const DrawItem& d) {
+            return d.surrounds || d.bounds.Contains(view.position);
+        };
+        bool surrounds = around(*opaque[i]);
         while (j < opaque.size() && Batches(*opaque[i], *opaque[j])) {
             depth = std::min(depth, viewDepth(opaque[j]));
-            surrounds = surrounds || opaque[j]->bounds.Contains(view.position);
+            surrounds = surrounds || around(*opaque[j]);
             ++j;
         }
         batches.push_back({i, j, depth, surrounds});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -85,6 +87,41 @@ TEST(MeshKit, BoundsAndMergeKeepEveryPiece) {
     MeshData mirrored = box;
     mirrored.Transform(glm::scale(Mat4(1), Vec3(-1, 1, 1)));
     EXPECT_GT(SignedVolume(mirrored), 0);
+}
+
+TEST(MeshKit, CellsKeepEveryTriangleInItsOrder) {
+    const MeshData plane = kit::Plane(Vec2(4), Color(1), IVec2(4, 4));  // 32 triangles
+    const MeshData split = kit::SplitIntoCells(plane, 2);
+    ASSERT_EQ(split.subMeshCount(), 4);
+    EXPECT_EQ(split.vertexCount(), plane.vertexCount());
+    std::vector<std::array<uint32_t, 3>> seen;
+    for (int c = 0; c < split.subMeshCount(); ++c) {
+        const SubMesh r = split.subMesh(c);
+        EXPECT_EQ(r.indexCount, 8u * 3) << "a quarter of the plane in each cell";
+        Bounds cell;
+        size_t last = 0;
+        for (uint32_t i = r.indexStart; i < r.indexStart + r.indexCount; i += 3) {
+            const std::array<uint32_t, 3> t{split.indices[i], split.indices[i + 1],
+                                            split.indices[i + 2]};
+            // Where it stood in the whole mesh: later than the cell's triangle before it.
+            size_t at = 0;
+            while (at < plane.indices.size() &&
+                   !std::equal(t.begin(), t.end(), plane.indices.begin() + static_cast<long>(at)))
+                at += 3;
+            ASSERT_LT(at, plane.indices.size());
+            if (i > r.indexStart) {
+                EXPECT_GT(at, last);
+            }
+            last = at;
+            for (uint32_t v : t) cell.Encapsulate(split.positions[v]);
+            seen.push_back(t);
+        }
+        EXPECT_LE(cell.size().x, 2 + 1e-4f);
+        EXPECT_LE(cell.size().z, 2 + 1e-4f);
+    }
+    EXPECT_EQ(seen.size(), plane.triangleCount());
+    EXPECT_EQ(kit::SplitIntoCells(kit::Sphere(1, Color(1)), 1).subMeshCount(), 1)
+        << "one cell is no split";
 }
 
 TEST(MeshKit, BadDataIsRefused) {

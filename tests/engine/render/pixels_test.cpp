@@ -229,6 +229,29 @@ TEST_F(Pixels, CullingLeavesOffScreenRenderersOutOfTheStatistics) {
     EXPECT_EQ(perCube, 12);
 }
 
+// A still mesh in cells draws as it did whole, less the cells out of view.
+TEST_F(Pixels, AMeshInCellsIsCulledCellByCellAndDrawsAsItDidWhole) {
+    AddCamera(Vec3(0, 0, -5), Vec3(0));
+    const MeshData cube = kit::BevelledBox(Vec3(1), 0, Color(1));
+    const MeshPiece pieces[] = {{&cube, glm::translate(Mat4(1), Vec3(-0.8f, 0, 0))},
+                                {&cube, glm::translate(Mat4(1), Vec3(0.8f, 0, 2))},
+                                {&cube, glm::translate(Mat4(1), Vec3(-0.8f, 0, -30))}};
+    const MeshData set = Merge(pieces);
+    MeshRenderer& shown =
+        AddMesh("Set", Mesh::Make(set), Material::Toon(Color(0.8f, 0.3f, 0.2f, 1)), Vec3(0));
+    const auto whole = Shot();
+    const DrawStats before = renderer().stats();
+    shown._mesh = Mesh::Make(kit::SplitIntoCells(set, 2));
+    ASSERT_EQ(shown._mesh->data().subMeshCount(), 3);
+    const auto cells = Shot();
+    const DrawStats after = renderer().stats();
+    EXPECT_EQ(before.triangles, 36);
+    EXPECT_EQ(after.triangles, 24) << "the cube behind the camera is left out";
+    int differing = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i) differing += whole.rgba[i] != cells.rgba[i];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Pixels, CameraDrawsIntoRenderTexture) {
     Camera& cam = AddCamera(Vec3(0, 0, -5), Vec3(0));
     cam._targetTexture = RenderTexture::Make(64, 64);
