@@ -36,8 +36,9 @@ engine::MeshRenderer& Show(const std::string& name, engine::MeshData data,
     return r;
 }
 
-engine::MeshRenderer& ShowInCells(const std::string& name, engine::MeshData data, int across) {
-    return Show(name, engine::kit::SplitIntoCells(std::move(data), across));
+engine::MeshRenderer& ShowInCells(const std::string& name, engine::MeshData data,
+                                  engine::Transform* parent, int across) {
+    return Show(name, engine::kit::SplitIntoCells(std::move(data), across), parent);
 }
 
 engine::BoxCollider& Box(const std::string& name, engine::Vec3 centre, engine::Vec3 size,

@@ -34,9 +34,10 @@ engine::MeshRenderer& Show(const std::string& name, engine::MeshData data,
                            engine::Transform* parent = nullptr,
                            engine::Vec3 position = engine::Vec3(0));
 
-// A set's merged still parts (its props or scenery) on an object of its own, in `across` x
-// `across` cells over their extent, each drawn only when it is in view.
-engine::MeshRenderer& ShowInCells(const std::string& name, engine::MeshData data, int across = 4);
+// A set's merged still parts (its props or scenery) on an object of its own, under `parent`
+// when given, in `across` x `across` cells over their extent, each drawn only when in view.
+engine::MeshRenderer& ShowInCells(const std::string& name, engine::MeshData data,
+                                  engine::Transform* parent = nullptr, int across = 4);
 
 // A box collider centred at `centre`, `size` metres, on an object of its own.
 engine::BoxCollider& Box(const std::string& name, engine::Vec3 centre, engine::Vec3 size,

@@ -237,7 +237,7 @@ MeshData HallDressing() {
 
 void BuildHallShell(Transform& hall) {
     set::Show("Floor", HallFloor(), &hall)._castShadows = false;
-    set::Show("Walls", HallWalls(), &hall)._castShadows = false;
+    set::ShowInCells("Walls", HallWalls(), &hall)._castShadows = false;
     set::Show("Dressing", HallDressing(), &hall);
     const float w = kHallHalfWidth, mid = (kHallBack + kHallFront) * 0.5f;
     set::Box("Floor Collider", Vec3(0, -0.5f, mid), Vec3(w * 2, 1, kHallFront - kHallBack), false,

@@ -314,7 +314,7 @@ void FenceTheGrounds() {
 }
 
 void BuildDressing() {
-    set::Show("Grounds", Grounds())._castShadows = false;
+    set::ShowInCells("Grounds", Grounds())._castShadows = false;
     FenceTheGrounds();
     set::Show("Marble Jar", MarbleJar());
     set::Show("Bunting", Bunting())._castShadows = false;
