@@ -1,7 +1,8 @@
 // The contestants' skins: twelve for the contestants and two for the guard role, each a toy
 // figure built from the modelling kit on the humanoid skeleton and told apart by its silhouette
 // (hats, hair, ears, helmets, packs) as well as by its colours. A skin model is one skinned mesh
-// of two parts (body, and the cloth whose colour CharacterSkin switches) and draws in two calls.
+// of two parts (body, and the cloth whose colour CharacterSkin switches) and draws in two calls;
+// its shadow is drawn from a coarser copy on the same bones, in one.
 #pragma once
 
 #include <cstdint>
@@ -54,9 +55,14 @@ std::span<const SkinDesign> ContestantSkins();
 std::span<const SkinDesign> GuardSkins();
 const SkinDesign* FindSkin(std::string_view name);
 
+// How much of a figure to build: all of it, or what its shadow needs (about half the segments
+// round every part, no small parts, one range).
+enum class FigureDetail { Full, Shadow };
+
 // The skinned mesh of a design in its bind pose: sub-mesh 0 the body, 1 the cloth (white, so that
 // the cloth material gives its colour).
-engine::MeshData BuildContestantMesh(const SkinDesign& design);
+engine::MeshData BuildContestantMesh(const SkinDesign& design,
+                                     FigureDetail detail = FigureDetail::Full);
 inline constexpr int kClothSubMesh = 1;
 
 // The shared materials: the body's (vertex colours as they are), a design's cloth colours and

@@ -30,6 +30,7 @@ struct DrawItem {
     // Part of a whole whose bounds hold the camera (a set's floor, walls and backdrop, drawn in
     // cells): drawn after what stands inside it, which hides it.
     bool surrounds = false;
+    bool shadowOnly = false;  // drawn into the shadow map and not in the view
 };
 
 // A component that draws through the renderer by adding items for each camera.

@@ -20,6 +20,9 @@ public:
     std::vector<std::shared_ptr<Material>> _materials;
     bool _castShadows = true;
     bool _receiveShadows = true;
+    // When set, the sun's shadow is drawn from this mesh instead, on the same bones: a coarser
+    // copy whose shadow looks the same at the shadow map's resolution, in one range.
+    std::shared_ptr<Mesh> _shadowMesh;
     // A skinned mesh follows these bones; its bounds grow by the margin to cover the poses.
     Ref<SkinPose> _skin;
     float _skinBoundsMargin = 0.5f;  // metres

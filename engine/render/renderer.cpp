@@ -134,6 +134,8 @@ std::vector<DrawItem> Renderer::Gather(const Camera& camera) {
             if (SkinPose* pose = r->_skin.Get()) bones = pose->skinMatrices();
         const int subs = r->_mesh->data().subMeshCount();
         const bool around = bounds.Contains(camera.transform().position());
+        const bool shadowApart =
+            r->_castShadows && r->_shadowMesh && r->_shadowMesh->skinned() == r->_mesh->skinned();
         for (int i = 0; i < subs; ++i) {
             const Material* m =
                 r->sharedMaterial(std::min<int>(i, static_cast<int>(r->_materials.size()) - 1))
@@ -142,8 +144,18 @@ std::vector<DrawItem> Renderer::Gather(const Camera& camera) {
             // A still mesh of several ranges is culled range by range.
             const Bounds own =
                 subs > 1 && bones.empty() ? r->_mesh->subMeshBounds(i).Transformed(model) : bounds;
-            items.push_back({r->_mesh, i, m, model, own, r->_castShadows, r->_receiveShadows, bones,
-                             r->_outline ? r->_outlineWidth : 0.0f, r->_outlineColor, around});
+            items.push_back({r->_mesh, i, m, model, own, r->_castShadows && !shadowApart,
+                             r->_receiveShadows, bones, r->_outline ? r->_outlineWidth : 0.0f,
+                             r->_outlineColor, around});
+        }
+        if (shadowApart && !items.empty() && items.back().mesh == r->_mesh) {
+            DrawItem shadow = items.back();
+            shadow.mesh = r->_shadowMesh;
+            shadow.subMesh = 0;
+            shadow.castShadows = true;
+            shadow.outlineWidth = 0;
+            shadow.shadowOnly = true;
+            items.push_back(std::move(shadow));
         }
     }
     m_effects = {};

@@ -758,6 +758,7 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     const Frustum frustum(m_state.viewProj);
     std::vector<const DrawItem*> opaque, blended;
     for (const DrawItem& it : items) {
+        if (it.shadowOnly) continue;
         if (!frustum.Intersects(it.bounds)) {
             ++stats.culledRenderers;
             continue;

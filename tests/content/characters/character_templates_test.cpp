@@ -39,6 +39,15 @@ TEST_F(CharacterTemplates, EverySkinIsAFigureInBudgetWithItsCloth) {
             EXPECT_LE(renderer->_mesh->data().triangleCount(), 900u);
             EXPECT_EQ(renderer->_mesh->data().subMeshCount(), 2) << "body and cloth: two draws";
             EXPECT_TRUE(renderer->_mesh->skinned());
+            // The shadow's copy: one draw of the same bones, well under the figure's triangles.
+            ASSERT_NE(renderer->_shadowMesh, nullptr);
+            const engine::MeshData& shadow = renderer->_shadowMesh->data();
+            EXPECT_EQ(shadow.subMeshCount(), 1);
+            EXPECT_TRUE(renderer->_shadowMesh->skinned());
+            EXPECT_LE(shadow.triangleCount() * 10, renderer->_mesh->data().triangleCount() * 6);
+            const engine::Bounds whole = renderer->_mesh->bounds();
+            const engine::Bounds coarse = renderer->_shadowMesh->bounds();
+            EXPECT_LT(glm::length(whole.size() - coarse.size()), 0.1f) << "the same outline";
             const auto* skin = model.GetComponent<Game::CharacterSkin>();
             ASSERT_NE(skin, nullptr);
             EXPECT_FALSE(skin->skin.empty());

@@ -68,6 +68,35 @@ TEST_F(Pixels, CubeCastsShadowOnFloor) {
     }
 }
 
+// A renderer with a shadow mesh casts that mesh's shadow and shows its own mesh: a pillar off to
+// the side standing in for a flat tile throws a long shadow, and only the tile is seen.
+TEST_F(Pixels, AShadowMeshCastsInPlaceOfTheMeshShown) {
+    AddCamera(Vec3(0, 9, -9), Vec3(0));
+    AddSun(Vec3(50, 0, 0));
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(30), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    auto tile = Mesh::Make(kit::BevelledBox(Vec3(1, 0.05f, 1), 0, Color(1)), "Tile");
+    MeshRenderer& shown =
+        AddMesh("Tile", tile, Material::Toon(Color(0.9f, 0.2f, 0.2f, 1)), Vec3(0, 0.03f, 0));
+    Camera& cam = *Camera::main();
+    auto luma = [&](const Image& img, Vec3 world) {
+        const Vec3 s = cam.WorldToScreenPoint(world);
+        return Luma(img.At(static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y)));
+    };
+    const Vec3 beyond(3, 0, 2.5f);  // in the pillar's shadow
+    const Image flat = Shot();
+    const DrawStats before = renderer().stats();
+    MeshData pillar = kit::BevelledBox(Vec3(1, 6, 1), 0, Color(1));
+    pillar.Transform(glm::translate(Mat4(1), Vec3(3, 3, 0)));
+    shown._shadowMesh = Mesh::Make(std::move(pillar), "Pillar");
+    const Image tall = Shot();
+    EXPECT_LT(luma(tall, beyond) + 25, luma(flat, beyond)) << "the pillar's shadow";
+    EXPECT_NEAR(luma(tall, Vec3(0, 0.06f, 0)), luma(flat, Vec3(0, 0.06f, 0)), 3)
+        << "the tile is what is seen";
+    EXPECT_EQ(renderer().stats().drawCalls, before.drawCalls) << "one shadow draw for one";
+}
+
 TEST_F(Pixels, TransparentObjectFadesAsAWhole) {
     AddCamera(Vec3(0, 0, -5), Vec3(0));
     AddMesh("Back", Cube(), Material::Unlit(Color(0, 1, 0, 1)), Vec3(0, 0, 3), Vec3(4));
