@@ -28,6 +28,7 @@ public:
     static constexpr int kBackOffHp = 6;         // hit points at which the winner keeps away
     static constexpr float kEngage = 1.4f;       // metres from a foe the winner closes to
     static constexpr float kThreatRange = 4.5f;  // metres within which an armed foe counts
+    static constexpr float kCloseIn = 2.5f;      // metres within which the winner takes one on
     static constexpr float kInFront = 0.9f;      // metres before a foe where the loser stands
     static constexpr float kWeakPenalty = 4;     // metres a better weapon may lie farther
     static constexpr float kSwapReach = 6;       // metres the winner goes to change the weakest
@@ -78,7 +79,8 @@ private:
         }
         // Armed foes near: take on the nearest (its blows take 1, the player's 2 to 5), walking
         // into it to keep it in front of the swing; only a crowd, when hurt, is worth avoiding.
-        if (!weak && threats.count >= 1 && (threats.count <= 2 || me.curHp > kBackOffHp)) {
+        if (!weak && threats.count >= 1 && glm::distance(threats.nearest, at) < kCloseIn &&
+            (threats.count <= 2 || me.curHp > kBackOffHp)) {
             const Vec3 target = threats.nearest;
             if (glm::distance(target, at) > kEngage)
                 hands().SteerTo(at, target, 0.2f);
