@@ -1,6 +1,9 @@
 #include "content/shell/lobby_scene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "content/characters/npc_template.h"
 #include "content/characters/player_template.h"
@@ -17,7 +20,10 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/scene/builder.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/safe_area.h"
+#include "engine/ui/texture_store.h"
+#include "engine/ui/ui_system.h"
 #include "game/characters/ai_waypoint.h"
 #include "game/characters/ai_waypoint_manager.h"
 #include "game/characters/player.h"
@@ -55,6 +61,64 @@ MeshData StandMesh(uint32_t colour) {
     return stand;
 }
 
+constexpr Vec2 kCard{90, 110};  // canvas units, one pixel of the card's picture each
+
+// The card of an avatar: a rounded body of its colour with a cream face and two ink eyes, drawn
+// once an engine for every colour side by side in one picture, so that a card and its face lay
+// out and draw as one image, and all the cards in one batch.
+struct AvatarCards final : EngineModule {
+    explicit AvatarCards(Engine&) {
+        constexpr int kCount = static_cast<int>(std::size(kAvatarColours));
+        const int w = static_cast<int>(kCard.x), h = static_cast<int>(kCard.y);
+        UiBitmap image;
+        image.width = w * kCount;
+        image.height = h;
+        image.format = PixelFormat::Rgba8;
+        image.pixels.resize(static_cast<size_t>(image.width) * h * 4);
+        for (int i = 0; i < kCount; ++i) Draw(image, i * w, pal::Of(kAvatarColours[i]));
+        const TextureId texture = UiSystem::Current().textures().Add(std::move(image));
+        for (int i = 0; i < kCount; ++i) {
+            Sprite sprite;
+            sprite.texture = texture;
+            sprite.uv =
+                Rect{{static_cast<float>(i) / kCount, 0}, {static_cast<float>(i + 1) / kCount, 1}};
+            sprite.size = kCard;
+            sprites.push_back(sprite);
+        }
+    }
+
+    static uint8_t Encode(float linear) {
+        const float c = std::clamp(linear, 0.0f, 1.0f);
+        const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+        return static_cast<uint8_t>(std::lround(s * 255));
+    }
+    // How much of a pixel a shape covers, from the signed distance to its edge (in pixels).
+    static float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+    // One card at column x0 of the picture.
+    static void Draw(UiBitmap& image, int x0, Color body) {
+        const Color cream = pal::Of(pal::kCream), ink = pal::Of(pal::kInk);
+        const Vec2 face{0, -10}, eyes[] = {{-12, -6}, {12, -6}};
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < static_cast<int>(kCard.x); ++x) {
+                // From the card's middle, y up.
+                const Vec2 p{static_cast<float>(x) + 0.5f - kCard.x / 2,
+                             kCard.y / 2 - static_cast<float>(y) - 0.5f};
+                const Vec2 q = glm::max(glm::abs(p) - (kCard / 2.0f - Vec2(30)), Vec2(0));
+                const float alpha = Cover(glm::length(q) - 30);
+                Color c = glm::mix(body, cream, Cover(glm::distance(p, face) - 29));
+                for (Vec2 e : eyes) c = glm::mix(c, ink, Cover(glm::distance(p, e) - 6));
+                uint8_t* px = &image.pixels[(static_cast<size_t>(y) * image.width + x0 + x) * 4];
+                px[0] = Encode(c.r);
+                px[1] = Encode(c.g);
+                px[2] = Encode(c.b);
+                px[3] = static_cast<uint8_t>(std::lround(alpha * 255));
+            }
+    }
+
+    std::vector<Sprite> sprites;
+};
+
 // The avatars of one stand: a card a seat, each with a face and a number, on a world canvas.
 void StandAvatars(Lobby& lobby, Transform& stand, int standIndex) {
     auto canvasObject = Build(stand.gameObject()).Child("Avatars");
@@ -64,6 +128,7 @@ void StandAvatars(Lobby& lobby, Transform& stand, int standIndex) {
     area._sizeDelta = {kSeats * kSeat * 100, kRows * 200.0f};
     area._pivot = {0.5f, 0};  // the canvas's origin is the stand's foot
     canvasObject.Scaled(0.01f);
+    const AvatarCards& cards = Engine::Current().Module<AvatarCards>();
     for (int row = 0; row < kRows; ++row)
         for (int seat = 0; seat < kSeats; ++seat) {
             const int n = (standIndex * kRows + row) * kSeats + seat;
@@ -73,17 +138,12 @@ void StandAvatars(Lobby& lobby, Transform& stand, int standIndex) {
             card.At(Vec3(0, 0, row * kStep * 100));
             ui::Place(RectTransform::Of(card), {0.5f, 0}, {0.5f, 0},
                       {(seat - (kSeats - 1) * 0.5f) * kSeat * 100, (0.5f + row * kStep) * 100},
-                      {90, 110});
+                      kCard);
             auto& avatar = card.Add<Game::Lobby_Avatar>();
             RectTransform& body = ui::Fill(ui::Node(card, "Body"));
-            const uint32_t colour = kAvatarColours[(n * 5 + row) % 7];
-            avatar._avatar = &ui::Rounded(body, pal::Of(colour), 30);
-            RectTransform& face = ui::Place(ui::Node(body, "Face"), {0.5f, 1}, {0, -36}, {58, 58});
-            ui::Round(face, pal::Of(pal::kCream), 58);
-            ui::Round(ui::Place(ui::Node(face, "Eye"), {0.5f, 0.5f}, {-12, 4}, {12, 12}),
-                      pal::Of(pal::kInk), 12);
-            ui::Round(ui::Place(ui::Node(face, "Eye"), {0.5f, 0.5f}, {12, 4}, {12, 12}),
-                      pal::Of(pal::kInk), 12);
+            UiImage& look = ui::Flat(body, Color(1));
+            look._sprite = cards.sprites[static_cast<size_t>((n * 5 + row) % 7)];
+            avatar._avatar = &look;
             avatar.number = &ui::Label(
                 ui::Place(ui::Node(body, "Number"), {0.5f, 0}, {0, 24}, {90, 40}), "000", 30);
             lobby._avatars.emplace_back(&avatar);
