@@ -105,6 +105,20 @@ MeshData Reel(uint32_t colour) {
     return out;
 }
 
+// What the reel's shadow needs: its five cards and its axle, without the pictures raised on
+// them, whose shadows fall within the cards'.
+MeshData ReelShadow() {
+    MeshData out;
+    const float apothem = kReelRadius * std::cos(glm::radians(36.0f));
+    const float side = 2 * kReelRadius * std::sin(glm::radians(36.0f));
+    for (int j = 0; j < 5; ++j)
+        out.Append(
+            kit::BevelledBox(Vec3(2.6f, side - 0.06f, 0.1f), 0, Color(1), 0),
+            Pose(Vec3(0), Vec3(static_cast<float>(j) * 72, 0, 0)) * Pose(Vec3(0, 0, -apothem)));
+    out.Append(kit::Cylinder(0.25f, 2.9f, Color(1), 6), Pose(Vec3(0), Vec3(0, 0, 90)));
+    return out;
+}
+
 // One pad: its arrow (the first child, which sinks once the choice is made), its disc, its
 // "Ground" trigger and its picture board.
 Transform& BuildPad(int i, Transform& hall) {
@@ -148,6 +162,8 @@ Transform& BuildPad(int i, Transform& hall) {
     set::Show("Posts", std::move(posts), &pad.transform());
     MeshRenderer& reel =
         set::Show("Reel", Reel(colour), &pad.transform(), board + Vec3(0, 2.6f, 0));
+    static const auto s_reelShadow = Mesh::Make(ReelShadow(), "Reel Shadow");
+    reel._shadowMesh = s_reelShadow;
     pad.Add<Game::Dalgona_Option>()._reel = &reel.transform();
     return pad.transform();
 }

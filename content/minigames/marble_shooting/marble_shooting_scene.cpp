@@ -247,6 +247,18 @@ MeshData MarbleJar() {
     return out;
 }
 
+// What the jar's shadow needs: the glass, its lid and its plinth, without the marbles inside.
+MeshData MarbleJarShadow() {
+    MeshData out;
+    const Vec3 at(0, 0, 12.5f);
+    const Vec2 jar[] = {{0, 0},       {2.1f, 0},    {2.4f, 0.4f}, {2.4f, 4.4f},
+                        {1.8f, 5.1f}, {1.8f, 5.5f}, {0, 5.5f}};
+    out.Append(kit::Lathe(jar, Color(1), 14), Pose(at));
+    out.Append(kit::Cylinder(2.0f, 0.6f, Color(1), 14), Pose(at + Vec3(0, 5.8f, 0)));
+    out.Append(kit::BevelledBox(Vec3(6, 0.6f, 6), 0, Color(1), 0), Pose(at + Vec3(0, -0.05f, 0)));
+    return out;
+}
+
 // Bunting on poles along both long sides.
 MeshData Bunting() {
     MeshData out;
@@ -316,7 +328,8 @@ void FenceTheGrounds() {
 void BuildDressing() {
     set::ShowInCells("Grounds", Grounds())._castShadows = false;
     FenceTheGrounds();
-    set::Show("Marble Jar", MarbleJar());
+    set::Show("Marble Jar", MarbleJar())._shadowMesh =
+        Mesh::Make(MarbleJarShadow(), "Marble Jar Shadow");
     set::Show("Bunting", Bunting())._castShadows = false;
     set::Show("Benches", Benches());
 }
