@@ -31,6 +31,7 @@ struct DrawItem {
     // cells): drawn after what stands inside it, which hides it.
     bool surrounds = false;
     bool shadowOnly = false;  // drawn into the shadow map and not in the view
+    bool moving = false;      // moved lately: its shadow is drawn every frame with the figures'
 };
 
 // A component that draws through the renderer by adding items for each camera.

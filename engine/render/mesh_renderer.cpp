@@ -58,6 +58,16 @@ Bounds MeshRenderer::bounds() const {
     return localBounds().Transformed(transform().localToWorld());
 }
 
+bool MeshRenderer::MovedLately(uint64_t frame) const {
+    const uint64_t version = transform().version();
+    if (version != m_seenVersion) {
+        // Where it was first seen is no move.
+        if (m_seenVersion != 0) m_movedFrame = frame + 1;
+        m_seenVersion = version;
+    }
+    return m_movedFrame != 0 && frame <= m_movedFrame;
+}
+
 void MeshRenderer::OnEnable() { Renderer::Current().Add(*this); }
 void MeshRenderer::OnDisable() { Renderer::Current().Remove(*this); }
 

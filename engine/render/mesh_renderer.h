@@ -45,8 +45,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Whether its transform changed in this frame or the one before, as the renderer saw it: a
+    // shadow caster that moves is drawn with the posed figures, not into the still map.
+    bool MovedLately(uint64_t frame) const;
+
 private:
     std::vector<bool> m_ownsInstance;
+    mutable uint64_t m_seenVersion = 0;  // of the transform, when last looked at
+    mutable uint64_t m_movedFrame = 0;   // the last frame that counts as moving; 0: never moved
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_item.h"
@@ -136,6 +137,7 @@ std::vector<DrawItem> Renderer::Gather(const Camera& camera) {
         const bool around = bounds.Contains(camera.transform().position());
         const bool shadowApart =
             r->_castShadows && r->_shadowMesh && r->_shadowMesh->skinned() == r->_mesh->skinned();
+        const bool moving = r->_castShadows && r->MovedLately(Time::frameCount());
         for (int i = 0; i < subs; ++i) {
             const Material* m =
                 r->sharedMaterial(std::min<int>(i, static_cast<int>(r->_materials.size()) - 1))
@@ -146,7 +148,7 @@ std::vector<DrawItem> Renderer::Gather(const Camera& camera) {
                 subs > 1 && bones.empty() ? r->_mesh->subMeshBounds(i).Transformed(model) : bounds;
             items.push_back({r->_mesh, i, m, model, own, r->_castShadows && !shadowApart,
                              r->_receiveShadows, bones, r->_outline ? r->_outlineWidth : 0.0f,
-                             r->_outlineColor, around});
+                             r->_outlineColor, around, false, moving});
         }
         if (shadowApart && !items.empty() && items.back().mesh == r->_mesh) {
             DrawItem shadow = items.back();

@@ -29,6 +29,7 @@ constexpr const char* kUniformNames[] = {
 constexpr int kMainUnit = 0, kShadowUnit = 1, kSourceUnit = 2;
 constexpr int kFloatsPerVertex = 12;
 constexpr int kFlushTriangles = 6000;  // a batch of work for the rasteriser (see Execute)
+constexpr float kShadowSlack = 1.15f;  // the light's held volume, to the sphere a view needs
 
 GLuint CompileShader(GLenum type, const std::string& source, const char* what) {
     GLuint s = glCreateShader(type);
@@ -583,9 +584,21 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
     const float halfH = std::tan(view.fieldOfView * 0.5f * kDeg2Rad) * d;
     const float k = halfH * halfH * (1 + view.aspect * view.aspect);
     const float along = std::min((d * d + k) / (2 * d), d);
-    const float radius = std::sqrt((d - along) * (d - along) + k);
-    const Vec3 center = view.position + view.forward * along;
     const Vec3 travel = -lights.towardsSun;
+    // The light's volume is held while the sphere this view needs stays inside it. Held a
+    // little larger than the view needs, it lets what stands still keep its map until the camera
+    // has moved some metres, instead of being drawn again on every frame the camera moves.
+    {
+        const float needs = std::sqrt((d - along) * (d - along) + k);
+        const Vec3 middle = view.position + view.forward * along;
+        const bool holds =
+            m_heldLight.radius > 0 && m_heldLight.travel == travel &&
+            glm::distance(middle, m_heldLight.center) + needs <= m_heldLight.radius &&
+            m_heldLight.radius <= needs * kShadowSlack * 1.02f;
+        if (!holds) m_heldLight = {middle, needs * kShadowSlack, travel};
+    }
+    const float radius = m_heldLight.radius;
+    const Vec3 center = m_heldLight.center;
     const Quat rot = LookRotation(travel, std::abs(travel.y) > 0.99f ? axis::kForward : axis::kUp);
     const float reach = radius + 60;  // metres behind the sphere that casters may stand
     const Mat4 lightView = glm::inverse(Trs(Vec3(0), rot, Vec3(1)));
@@ -604,29 +617,37 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
     m_state.shadows = true;
 
     // A caster matters only where its shadow can land in this view: its box, swept along the
-    // light down to the lowest receiver, must meet the view as well as the light's volume. Most
-    // of the set off to the sides and behind the camera drops out before any vertex is shaded.
+    // light down to the lowest receiver, must meet the view (a posed figure's, drawn every
+    // frame) or the held volume (what stands still, whose map is kept while the volume is) as
+    // well as the light's volume. Most of the set off to the sides and behind the camera drops
+    // out before any vertex is shaded.
     float floorY = std::numeric_limits<float>::max();
     for (const DrawItem& it : items)
         if (it.receiveShadows && !it.bounds.empty()) floorY = std::min(floorY, it.bounds.min.y);
     const Frustum frustum(lightVP), viewFrustum(m_state.viewProj);
-    auto shadowsIntoView = [&](const Bounds& b) {
+    const Bounds held = Bounds::FromCenterSize(center, Vec3(2 * radius));
+    auto shadowsInto = [&](const Bounds& b, bool posed) {
         if (travel.y > -0.05f) return true;  // a grazing sun throws shadows without end
         const Vec3 drop = travel * (std::max(b.max.y - floorY, 0.0f) / -travel.y);
         Bounds swept = b;
         swept.Encapsulate(Bounds{b.min + drop, b.max + drop});
-        return viewFrustum.Intersects(swept);
+        if (posed) return viewFrustum.Intersects(swept);
+        return glm::all(glm::lessThanEqual(swept.min, held.max)) &&
+               glm::all(glm::greaterThanEqual(swept.max, held.min));
     };
     m_commands.clear();
     m_instances.clear();
     std::vector<const DrawItem*> casters;
+    auto posed = [](const DrawItem& d) { return Skinned(d) || d.moving; };
     for (const DrawItem& it : items)
         if (it.castShadows && it.material->blend != BlendMode::Additive &&
             it.material->color().a >= 0.5f && frustum.Intersects(it.bounds) &&
-            shadowsIntoView(it.bounds))
+            shadowsInto(it.bounds, posed(it)))
             casters.push_back(&it);
-    // What stands still first (kept in a map of its own while it stays so), posed figures after.
-    std::stable_sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+    // What stands still first (kept in a map of its own while it stays so), what moves after:
+    // posed figures, and what was carried lately.
+    std::stable_sort(casters.begin(), casters.end(), [&](const DrawItem* a, const DrawItem* b) {
+        if (posed(*a) != posed(*b)) return posed(*b);
         if (Skinned(*a) != Skinned(*b)) return Skinned(*b);
         if (a->mesh->id() != b->mesh->id()) return a->mesh->id() < b->mesh->id();
         return a->subMesh < b->subMesh;
@@ -637,9 +658,9 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         // Depth needs no material: any instances of one mesh range batch together.
         while (j < casters.size() && casters[j]->mesh == casters[i]->mesh &&
                casters[j]->subMesh == casters[i]->subMesh && !Skinned(*casters[i]) &&
-               !Skinned(*casters[j]))
+               !Skinned(*casters[j]) && posed(*casters[i]) == posed(*casters[j]))
             ++j;
-        if (!Skinned(*casters[i])) stillCommands = m_commands.size() + 1;
+        if (!posed(*casters[i])) stillCommands = m_commands.size() + 1;
         m_commands.push_back({Pass::Shadow, Program::Depth, casters[i],
                               static_cast<int>(m_instances.size()), static_cast<int>(j - i)});
         for (size_t k2 = i; k2 < j; ++k2) m_instances.push_back({casters[k2]->model, Vec4(0)});

@@ -223,6 +223,12 @@ private:
     GLuint m_stillFbo = 0, m_stillTexture = 0;
     uint64_t m_stillKey = 0;
     bool m_stillCached = false;
+    // The sphere the light's volume is fitted to, held while the views it serves stay inside.
+    struct HeldLight {
+        Vec3 center{0};
+        float radius = 0;
+        Vec3 travel{0};
+    } m_heldLight;
     // What screen cameras draw into (one sample): the final pass smooths its edges and grades it
     // onto the screen, which costs far less than multisampling on a software rasteriser.
     struct SceneTarget {

@@ -211,6 +211,44 @@ TEST_F(Pixels, ShadowMapIsKeptUntilACasterMoves) {
     EXPECT_LT(luma(first, oldAt) + 25, luma(first, newAt));
 }
 
+// The map of what stands still is kept while the camera moves a few metres and drawn again
+// once it has moved far; a caster carried about is drawn every frame without the still ones.
+TEST_F(Pixels, TheStillShadowMapOutlastsSmallCameraMovesAndMovingCasters) {
+    Camera& cam = AddCamera(Vec3(0, 9, -9), Vec3(0));
+    AddSun(Vec3(52, -35, 0));
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(60), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    AddMesh("Still", Cube(), white, Vec3(3, 1.5f, 0));
+    MeshRenderer& carried =
+        AddMesh("Carried", Mesh::Make(kit::Sphere(0.5f, Color(1))), white, Vec3(-3, 1.5f, 0));
+    Shot();
+    Shot();
+    const int kept = renderer().stats().drawCalls;  // the view's three draws, no shadow draw
+
+    cam.transform().SetPosition(Vec3(1, 9, -9));
+    Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, kept) << "a metre: the map is kept";
+    // Far off and back: the light's volume follows, and the map is drawn again on return.
+    cam.transform().SetPosition(Vec3(200, 9, -9));
+    Shot();
+    cam.transform().SetPosition(Vec3(0, 9, -9));
+    Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, kept + 2) << "cube and sphere into the map again";
+    Shot();
+    EXPECT_EQ(renderer().stats().drawCalls, kept);
+
+    // Once the sphere has left the still map (which is drawn again without it), only its own
+    // shadow is drawn as it goes on moving.
+    for (int i = 1; i <= 4; ++i) {
+        carried.transform().SetPosition(Vec3(-3 + 0.2f * i, 1.5f, 0));
+        Shot();
+        if (i > 1) {
+            EXPECT_EQ(renderer().stats().drawCalls, kept + 1) << "move " << i;
+        }
+    }
+}
+
 TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
     AddCamera(Vec3(0, 8, -10), Vec3(0));
     AddSun(Vec3(50, 30, 0));
