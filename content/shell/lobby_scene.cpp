@@ -88,9 +88,8 @@ struct AvatarCards final : EngineModule {
     }
 
     static uint8_t Encode(float linear) {
-        const float c = std::clamp(linear, 0.0f, 1.0f);
-        const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
-        return static_cast<uint8_t>(std::lround(s * 255));
+        return static_cast<uint8_t>(
+            std::lround(LinearToSrgb(std::clamp(linear, 0.0f, 1.0f)) * 255));
     }
     // How much of a pixel a shape covers, from the signed distance to its edge (in pixels).
     static float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }

@@ -18,6 +18,10 @@ float Wrap360(float d) {
 }
 }  // namespace
 
+float LinearToSrgb(float linear) {
+    return linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+}
+
 Color Rgb(uint32_t hex, float alpha) {
     return Color{SrgbToLinear(((hex >> 16) & 0xFF) / 255.0f),
                  SrgbToLinear(((hex >> 8) & 0xFF) / 255.0f), SrgbToLinear((hex & 0xFF) / 255.0f),

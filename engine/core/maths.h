@@ -21,6 +21,8 @@ using IVec2 = glm::ivec2;
 // Linear RGBA; Rgb() reads the sRGB hex colours that artists give.
 using Color = glm::vec4;
 Color Rgb(uint32_t hex, float alpha = 1.0f);
+// One channel of linear light as sRGB encodes it, both 0 to 1.
+float LinearToSrgb(float linear);
 
 inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;

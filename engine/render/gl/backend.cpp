@@ -766,9 +766,7 @@ void Backend::RenderView(const ViewSetup& view, std::vector<DrawItem>& items,
     if (view.clear == CameraClear::SolidColor) {
         Color c = view.background;
         if (!m_state.linearOutput)
-            for (int i = 0; i < 3; ++i)
-                c[i] =
-                    c[i] <= 0.0031308f ? c[i] * 12.92f : 1.055f * std::pow(c[i], 1 / 2.4f) - 0.055f;
+            for (int i = 0; i < 3; ++i) c[i] = LinearToSrgb(c[i]);
         glClearColor(c.r, c.g, c.b, c.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
