@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <new>
+#include <typeinfo>
 
 namespace engine::detail {
 
@@ -92,7 +93,10 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     const bool mine = (IsTrigger(o0) || IsTrigger(o1)) && AllConvex(*o0->getCollisionShape()) &&
                       AllConvex(*o1->getCollisionShape());
     // A pair can change kind (a collider made a trigger, a shape swapped): its algorithm goes.
-    auto* held = dynamic_cast<TriggerOverlap*>(pair.m_algorithm);
+    // Asked of every pair every step, so by exact type (the class is final), not by a cast.
+    auto* held = pair.m_algorithm && typeid(*pair.m_algorithm) == typeid(TriggerOverlap)
+                     ? static_cast<TriggerOverlap*>(pair.m_algorithm)
+                     : nullptr;
     if (pair.m_algorithm && (held != nullptr) != mine) {
         pair.m_algorithm->~btCollisionAlgorithm();
         dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
