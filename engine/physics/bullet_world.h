@@ -143,6 +143,10 @@ struct WorldImpl {
 
     // Brings Bullet up to date with the scene: attachments, shapes, layers, moved transforms.
     void Sync();
+    // One body's or collider's part of Sync when its transform has a new version; a collider
+    // tells whether it changed the body it belongs to.
+    void SyncBody(Rigidbody& b);
+    bool SyncCollider(Collider& c);
     void RebuildShape(Collider& c);
     void RebuildBody(Rigidbody& b);
     void Attach(Collider& c, Rigidbody* body);
@@ -218,6 +222,13 @@ struct WorldImpl {
         bool operator==(const SyncStamp&) const = default;
     };
     SyncStamp synced;
+    // Each body's and collider's transform, in list order, and the version Sync last saw.
+    struct Watch {
+        const Transform* transform;
+        uint64_t seen;
+    };
+    std::vector<Watch> bodyWatches, colliderWatches;
+    bool watchesValid = false;  // the lists above match bodies and colliders
     // The objects around the character motor stepping now, which its sweeps share.
     struct Neighbourhood {
         const CharacterMotor* motor = nullptr;

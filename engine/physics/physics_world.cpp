@@ -354,7 +354,36 @@ void WorldImpl::Sync() {
     // Taken before the work, so that what the work itself changes is looked at next time.
     const SyncStamp now{Transform::latestVersion(), GameObject::layerChanges(), s_changes};
     if (!readdAll && !attachmentsDirty && now == synced) return;
+    // Only transforms moved since the last walk: the lists, layers and shapes stand, so only
+    // the bodies and colliders whose transform has a new version need looking at, found from
+    // the versions kept beside the lists without touching the components.
+    const bool onlyMoves = !readdAll && !attachmentsDirty && now.layers == synced.layers &&
+                           now.changes == synced.changes && watchesValid;
     synced = now;
+    if (onlyMoves) {
+        bool rebuild = false;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Watch& w = bodyWatches[i];
+            if (w.transform->version() == w.seen) continue;
+            SyncBody(*bodies[i]);
+            w.seen = bodies[i]->m_state->seenVersion;
+        }
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            Watch& w = colliderWatches[i];
+            if (w.transform->version() == w.seen) continue;
+            Collider& c = *colliders[i];
+            rebuild |= SyncCollider(c);
+            if (c.m_state->shapeDirty) {
+                RebuildShape(c);
+                rebuild = true;
+            }
+            w.seen = c.m_state->seenVersion;
+        }
+        if (rebuild)
+            for (Rigidbody* b : bodies)
+                if (b->m_state->dirty) RebuildBody(*b);
+        return;
+    }
     if (readdAll) {
         readdAll = false;
         ReAddAll();
@@ -373,58 +402,12 @@ void WorldImpl::Sync() {
             s.seenLayer = layer;
             s.dirty = true;
         }
-        const Transform& t = b->transform();
-        if (t.version() == s.seenVersion) continue;
-        const Pose p = WorldPoseOf(t);
-        if (!Finite(p.position) || !Finite(p.rotation)) {
-            log::Error("physics: refused a non-finite pose for '{}'", b->gameObject().name());
-            WriteTransform(*b, s.cur);
-            continue;
-        }
-        if (s.seenVersion == ~0ull || !s.inWorld) {
-            s.SetObjectPose(p, true);
-            s.prev = s.cur = p;
-        } else if (s.kinematic && !b->m_motorDriven) {
-            s.SetObjectPose(p, false);  // moved by code: it carries the speed of the move
-            s.cur = p;
-        } else {
-            s.SetObjectPose(p, true);
-            s.prev = s.cur = p;
-        }
-        s.seenVersion = t.version();
-        PlaceTriggers(*b);
+        SyncBody(*b);
     }
     uint32_t layers = 0;
     for (Collider* c : colliders) {
         ColliderState& s = *c->m_state;
-        const Transform& t = c->transform();
-        if (t.version() != s.seenVersion) {
-            s.seenVersion = t.version();
-            Rigidbody* b = FindBody(*c);
-            if (b != s.body) Attach(*c, b);
-            const Vec3 scale = t.lossyScale();
-            if (scale != s.builtScale) s.shapeDirty = true;
-            if (s.body && !s.shapeDirty) {
-                const Pose local =
-                    Relative(WorldPoseOf(s.body->transform()), ColliderWorldPose(*c));
-                if (!Near(local, s.local)) {
-                    s.local = local;
-                    BodyState& bs = *s.body->m_state;
-                    if (c->isTrigger()) {
-                        PlaceOwnObject(*c);
-                    } else if (bs.compound && s.childIndex >= 0 &&
-                               s.childIndex < bs.compound->getNumChildShapes()) {
-                        const Pose rel{local.position - bs.com, local.rotation};
-                        ++s_edits;
-                        bs.compound->updateChildTransform(s.childIndex, ToBt(rel), true);
-                        if (bs.inWorld) world.updateSingleAabb(bs.body.get());
-                    }
-                }
-            } else if (!s.body && !s.shapeDirty) {
-                PlaceOwnObject(*c);
-                s.movedAtStep = stepCount;
-            }
-        }
+        SyncCollider(*c);
         const int layer = c->gameObject().layer();
         layers |= 1u << layer;
         if (layer != s.seenLayer) {
@@ -440,6 +423,71 @@ void WorldImpl::Sync() {
     layersInUse = layers;
     for (Rigidbody* b : bodies)
         if (b->m_state->dirty) RebuildBody(*b);
+    bodyWatches.clear();
+    for (Rigidbody* b : bodies) bodyWatches.push_back({&b->transform(), b->m_state->seenVersion});
+    colliderWatches.clear();
+    for (Collider* c : colliders)
+        colliderWatches.push_back({&c->transform(), c->m_state->seenVersion});
+    watchesValid = true;
+}
+
+void WorldImpl::SyncBody(Rigidbody& b) {
+    BodyState& s = *b.m_state;
+    const Transform& t = b.transform();
+    if (t.version() == s.seenVersion) return;
+    const Pose p = WorldPoseOf(t);
+    if (!Finite(p.position) || !Finite(p.rotation)) {
+        log::Error("physics: refused a non-finite pose for '{}'", b.gameObject().name());
+        WriteTransform(b, s.cur);
+        return;
+    }
+    if (s.seenVersion == ~0ull || !s.inWorld) {
+        s.SetObjectPose(p, true);
+        s.prev = s.cur = p;
+    } else if (s.kinematic && !b.m_motorDriven) {
+        s.SetObjectPose(p, false);  // moved by code: it carries the speed of the move
+        s.cur = p;
+    } else {
+        s.SetObjectPose(p, true);
+        s.prev = s.cur = p;
+    }
+    s.seenVersion = t.version();
+    PlaceTriggers(b);
+}
+
+bool WorldImpl::SyncCollider(Collider& c) {
+    ColliderState& s = *c.m_state;
+    const Transform& t = c.transform();
+    if (t.version() == s.seenVersion) return false;
+    s.seenVersion = t.version();
+    bool rebuild = false;
+    Rigidbody* b = FindBody(c);
+    if (b != s.body) {
+        Attach(c, b);
+        rebuild = true;
+    }
+    const Vec3 scale = t.lossyScale();
+    if (scale != s.builtScale) s.shapeDirty = true;
+    if (s.body && !s.shapeDirty) {
+        const Pose local = Relative(WorldPoseOf(s.body->transform()), ColliderWorldPose(c));
+        if (!Near(local, s.local)) {
+            s.local = local;
+            BodyState& bs = *s.body->m_state;
+            if (c.isTrigger()) {
+                PlaceOwnObject(c);
+            } else if (bs.compound && s.childIndex >= 0 &&
+                       s.childIndex < bs.compound->getNumChildShapes()) {
+                const Pose rel{local.position - bs.com, local.rotation};
+                ++s_edits;
+                bs.compound->updateChildTransform(s.childIndex, ToBt(rel), true);
+                if (bs.inWorld) world.updateSingleAabb(bs.body.get());
+            }
+        }
+    } else if (!s.body && !s.shapeDirty) {
+        PlaceOwnObject(c);
+        s.movedAtStep = stepCount;
+    }
+    return rebuild;
 }
 
 namespace {

@@ -58,6 +58,15 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedEarlierInTheFrame) {
     ASSERT_TRUE(Physics::Raycast({20, 5, 0}, -axis::kUp, hit));
     EXPECT_EQ(hit.collider->gameObject().name(), "Crate");
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.4f).empty());
+    // Moved again and grown, between two queries with nothing else changing.
+    post.transform().SetPosition({30, 0, 0});
+    post.transform().SetLocalScale(Vec3{3});
+    ASSERT_TRUE(Physics::Raycast({31.2f, 5, 0}, -axis::kUp, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Post");
+    crate.transform().SetPosition({40, 0, 0});
+    EXPECT_FALSE(Physics::Raycast({20, 5, 0}, -axis::kUp, hit));
+    ASSERT_TRUE(Physics::Raycast({40, 5, 0}, -axis::kUp, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Crate");
 }
 
 // Queries skip bringing the world up to date while nothing has changed: changes that move no
