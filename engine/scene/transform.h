@@ -86,15 +86,17 @@ private:
     void MarkDirty();
     std::vector<Transform*>& SiblingList();
 
+    // What posing and marking a subtree dirty touch come first, the cached matrix last, so
+    // that writing a skeleton's bones touches as few cache lines as it can.
     Vec3 m_localPosition{0};
     Quat m_localRotation{1, 0, 0, 0};
     Vec3 m_localScale{1};
-    Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
-    mutable Mat4 m_world{1};
     mutable bool m_dirty = true;
     bool m_posing = false;  // changed in the SetLocalPoses under way
     uint64_t m_version = 0;
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    mutable Mat4 m_world{1};
 };
 
 template <class Pose>
