@@ -2,6 +2,7 @@
 // triggers that moved far in one step; told to listeners in the contacts system.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 #include <unordered_map>
 
@@ -199,25 +200,46 @@ namespace {
 enum class Stage { Enter, Stay, Exit };
 
 struct Event {
-    PairData data;
+    const PairData* data;  // in the maps of this step's and the last step's pairs
     Stage stage;
     bool trigger;
 };
 
-// What a component's concrete type listens for: triggers (1), collisions (2). Worked out once for
-// each type, which a cast of every component at every event would do again and again.
-uint8_t ListensFor(Component& c) {
-    static std::unordered_map<const void*, uint8_t> s_types;
-    const auto [at, added] = s_types.try_emplace(c.exactType(), 0);
-    if (added)
-        at->second = static_cast<uint8_t>((dynamic_cast<ITriggerListener*>(&c) ? 1 : 0) |
-                                          (dynamic_cast<ICollisionListener*>(&c) ? 2 : 0));
+// What a component's concrete type listens for, and where in an object of that type its
+// listener interfaces lie. Worked out once for each type, which a cast of every component at
+// every event would do again and again: the place of a base in an object is fixed by the
+// object's concrete type.
+struct Listening {
+    bool triggers = false, collisions = false;
+    std::ptrdiff_t triggerAt = 0, collisionAt = 0;  // bytes from the component
+};
+
+const Listening& ListeningOf(Component& c) {
+    static std::unordered_map<const void*, Listening> s_types;
+    const auto [at, added] = s_types.try_emplace(c.exactType());
+    if (added) {
+        const auto* base = reinterpret_cast<const char*>(&c);
+        if (auto* l = dynamic_cast<ITriggerListener*>(&c)) {
+            at->second.triggers = true;
+            at->second.triggerAt = reinterpret_cast<const char*>(l) - base;
+        }
+        if (auto* l = dynamic_cast<ICollisionListener*>(&c)) {
+            at->second.collisions = true;
+            at->second.collisionAt = reinterpret_cast<const char*>(l) - base;
+        }
+    }
     return at->second;
 }
 
+template <class Listener>
+Listener& As(Component& c, std::ptrdiff_t at) {
+    return *reinterpret_cast<Listener*>(reinterpret_cast<char*>(&c) + at);
+}
+
 void Tell(const Event& e, bool sideA) {
-    const Ref<Collider>& selfRef = sideA ? e.data.a : e.data.b;
-    const Ref<Collider>& otherRef = sideA ? e.data.b : e.data.a;
+    const PairData& data = *e.data;
+    const Ref<Collider>& selfRef = sideA ? data.a : data.b;
+    const Ref<Collider>& otherRef = sideA ? data.b : data.a;
     Collider* self = selfRef.Get();
     if (!self || !otherRef) return;
     // The collider's object and its body's; a few listeners at most, kept without allocating.
@@ -230,7 +252,8 @@ void Tell(const Event& e, bool sideA) {
     for (GameObject* o : objects) {
         if (!o) continue;
         for (const auto& c : o->components()) {
-            if (!(ListensFor(*c) & (e.trigger ? 1 : 2))) continue;
+            const Listening& l = ListeningOf(*c);
+            if (!(e.trigger ? l.triggers : l.collisions)) continue;
             if (count < few.size())
                 few[count++] = c.get();
             else
@@ -246,13 +269,13 @@ void Tell(const Event& e, bool sideA) {
         col.collider = otherRef;
         col.rigidbody = otherRef->attachedRigidbody();
         if (e.stage != Stage::Exit) {
-            col.contacts = e.data.points;
-            col.impulse = sideA ? e.data.impulseOnA : -e.data.impulseOnA;
+            col.contacts = data.points;
+            col.impulse = sideA ? data.impulseOnA : -data.impulseOnA;
             if (!sideA)
                 for (ContactPoint& p : col.contacts) p.normal = -p.normal;
         }
         col.relativeVelocity =
-            sideA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
+            sideA ? data.velocityB - data.velocityA : data.velocityA - data.velocityB;
     }
     World& world = Engine::Current().world();
     for (const auto& part : listeners)
@@ -262,7 +285,7 @@ void Tell(const Event& e, bool sideA) {
             if (!other) return;
             if (!c || !c->isActiveAndEnabled()) continue;
             if (e.trigger) {
-                auto* l = dynamic_cast<ITriggerListener*>(c);
+                auto* l = &As<ITriggerListener>(*c, ListeningOf(*c).triggerAt);
                 switch (e.stage) {
                     case Stage::Enter:
                         world.Call(*c, "OnTriggerEnter", [&] { l->OnTriggerEnter(*other); });
@@ -275,7 +298,7 @@ void Tell(const Event& e, bool sideA) {
                         break;
                 }
             } else {
-                auto* l = dynamic_cast<ICollisionListener*>(c);
+                auto* l = &As<ICollisionListener>(*c, ListeningOf(*c).collisionAt);
                 switch (e.stage) {
                     case Stage::Enter:
                         world.Call(*c, "OnCollisionEnter", [&] { l->OnCollisionEnter(col); });
@@ -294,25 +317,29 @@ void Tell(const Event& e, bool sideA) {
 }  // namespace
 
 void WorldImpl::Deliver() {
+    // This step's pairs become the last step's; the events point into both, which nothing but
+    // this pass changes.
+    const std::map<PairKey, PairData> ended = std::move(previousContacts);
+    previousContacts = std::move(contacts);
+    contacts.clear();
     std::vector<Event> events;
-    auto now = contacts.begin();
-    auto before = previousContacts.begin();
-    while (now != contacts.end() || before != previousContacts.end()) {
-        if (before == previousContacts.end() ||
-            (now != contacts.end() && now->first < before->first)) {
-            events.push_back({now->second, Stage::Enter, now->first.trigger});
+    events.reserve(previousContacts.size() + 8);
+    auto now = previousContacts.begin();
+    auto before = ended.begin();
+    while (now != previousContacts.end() || before != ended.end()) {
+        if (before == ended.end() ||
+            (now != previousContacts.end() && now->first < before->first)) {
+            events.push_back({&now->second, Stage::Enter, now->first.trigger});
             ++now;
-        } else if (now == contacts.end() || before->first < now->first) {
-            events.push_back({before->second, Stage::Exit, before->first.trigger});
+        } else if (now == previousContacts.end() || before->first < now->first) {
+            events.push_back({&before->second, Stage::Exit, before->first.trigger});
             ++before;
         } else {
-            events.push_back({now->second, Stage::Stay, now->first.trigger});
+            events.push_back({&now->second, Stage::Stay, now->first.trigger});
             ++now;
             ++before;
         }
     }
-    previousContacts = std::move(contacts);
-    contacts.clear();
     for (const Event& e : events) {
         Tell(e, true);
         Tell(e, false);
