@@ -30,6 +30,7 @@ void AnimationSystem::Evaluate(float deltaTime) {
         if (Animator* a = m_animators[i])
             a->world().Call(*a, "Animator::Evaluate", [&] { a->Evaluate(deltaTime); });
     m_evaluating = false;
+    m_viewpoint.reset();  // given again, for the next pass, once the cameras have moved
     if (m_holes) Compact();
 }
 

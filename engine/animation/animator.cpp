@@ -452,9 +452,29 @@ void Animator::Evaluate(float deltaTime) {
     m_events.clear();
     for (size_t i = 0; i < m_layers.size(); ++i)
         Step(m_layers[i], i == 0 || m_layers[i].weight > 0, dt);
-    for (size_t i = 0; i < m_layers.size(); ++i) PoseLayer(i);
-    WriteBones();
+    if (PoseDue(deltaTime)) {
+        for (size_t i = 0; i < m_layers.size(); ++i) PoseLayer(i);
+        WriteBones();
+    }
     DeliverEvents();
+}
+
+bool Animator::PoseDue(float deltaTime) {
+    const std::optional<Vec3> viewpoint = m_system ? m_system->viewpoint() : std::nullopt;
+    const bool far =
+        m_posed && viewpoint &&
+        glm::distance(*viewpoint, transform().position()) > AnimationSystem::kFullRateDistance;
+    constexpr float interval = 1 / AnimationSystem::kFarPoseRate;
+    if (far && !m_far) {
+        // Every other figure starts half an interval on, so that the far ones take turns.
+        m_sincePose = m_systemIndex % 2 == 1 ? interval / 2 : 0;
+    }
+    m_far = far;
+    m_sincePose += std::max(0.0f, deltaTime);
+    if (far && m_sincePose < interval * 0.999f) return false;
+    m_posed = true;
+    m_sincePose = 0;
+    return true;
 }
 
 void Animator::Step(Layer& layer, bool heard, float dt) {

@@ -177,6 +177,7 @@ private:
     void SampleState(int state, double normalizedTime, std::span<const BonePose> base,
                      std::span<BonePose> out);
     void SampleClip(const Motion& m, double normalizedTime, std::span<BonePose> out) const;
+    bool PoseDue(float deltaTime);
     void PoseLayer(size_t index);
     void WriteBones();
     void DeliverEvents();
@@ -206,6 +207,9 @@ private:
 
     AnimationSystem* m_system = nullptr;
     int m_systemIndex = -1;
+    bool m_posed = false;   // the bones have been written once
+    bool m_far = false;     // beyond the full-rate distance at the last evaluation
+    float m_sincePose = 0;  // seconds of game time since the bones were last written
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_system.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -41,6 +43,10 @@ void CameraRegistry::Run() {
     const std::vector<CameraBrain*> brains = m_brains;
     for (CameraBrain* b : brains)
         if (std::find(m_brains.begin(), m_brains.end(), b) != m_brains.end()) b->UpdateBrain();
+    // The cameras have moved: the animation pass poses far figures less often.
+    const Camera* main = Camera::main();
+    m_engine.Module<AnimationSystem>().SetViewpoint(
+        main ? std::optional<Vec3>(main->transform().position()) : std::nullopt);
 }
 
 }  // namespace engine

@@ -109,7 +109,7 @@ void Transform::SetLocalPoses(std::span<Transform* const> transforms, std::span<
         const Quat r = glm::normalize(p.rotation);
         if (t->m_localPosition != p.position || t->m_localRotation != r) {
             t->m_localPosition = p.position;
-            t->m_localRotation = glm::normalize(r);
+            t->m_localRotation = r;
             t->m_posing = true;
         }
         if (t->m_localScale != p.scale) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
+#include "engine/animation/animation_system.h"
 #include "engine/async/scheduler.h"
 #include "tests/engine/animation/animation_fixture.h"
 
@@ -440,4 +444,49 @@ TEST_F(AnimationTest, TheFrameLoopAnimatesAfterCoroutinesAtTheAnimatorsSpeed) {
     const float held = animator.GetCurrentStateInfo().normalizedTime;
     Frames(3);
     EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo().normalizedTime, held);
+}
+
+TEST_F(AnimationTest, AFigureFarFromTheViewpointIsPosedThirtyTimesASecond) {
+    auto g = std::make_shared<AnimationGraph>("slide");
+    g->AddLayer("Base").AddState("S", Slide("s", "Arm", 0, 1));
+    Use(g);
+    Frames(1);
+    auto& system = AnimationSystem::Current();
+    // Frames at 60 a second in which the arm moved, with the viewpoint at some distance.
+    auto moves = [&](std::optional<float> distance) {
+        int moved = 0;
+        for (int i = 0; i < 12; ++i) {
+            if (distance) system.SetViewpoint(Vec3{*distance, 0, 0});
+            const float x = X("Arm");
+            const float before = animator.GetCurrentStateInfo().normalizedTime;
+            Frames(1);
+            const float now = animator.GetCurrentStateInfo().normalizedTime;
+            EXPECT_GT(now, before) << "the graph moves on every frame";
+            if (X("Arm") != x) {
+                ++moved;
+                EXPECT_NEAR(X("Arm"), now - std::floor(now), 1e-4f) << "posed as of now";
+            }
+        }
+        return moved;
+    };
+    EXPECT_EQ(moves(10), 12);
+    EXPECT_EQ(moves(AnimationSystem::kFullRateDistance + 1), 6);
+    EXPECT_EQ(moves(std::nullopt), 12) << "without a viewpoint every frame";
+}
+
+TEST_F(AnimationTest, BlendedRotationsStayUnitAndTakeTheShortWay) {
+    const Quat a = glm::angleAxis(glm::radians(10.0f), Vec3{0, 1, 0});
+    for (float degrees : {1.0f, 45.0f, 90.0f}) {
+        const Quat b = glm::angleAxis(glm::radians(10.0f + degrees), Vec3{0, 1, 0});
+        for (const Quat& to : {b, -b}) {  // -b is the same rotation
+            for (float w : {0.0f, 0.25f, 0.5f, 1.0f}) {
+                const BonePose blended =
+                    Blend(BonePose{Vec3{0}, a, Vec3{1}}, BonePose{Vec3{0}, to, Vec3{1}}, w);
+                EXPECT_NEAR(glm::length(blended.rotation), 1, 1e-5f);
+                const float angle = glm::degrees(glm::angle(blended.rotation * glm::inverse(a)));
+                EXPECT_NEAR(std::min(angle, 360 - angle), w * degrees, 1.0f)
+                    << degrees << " degrees apart, weight " << w;
+            }
+        }
+    }
 }
