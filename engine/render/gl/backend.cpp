@@ -437,6 +437,7 @@ void Backend::EnsureShadowMap(int resolution) {
     m_shadowResolution = resolution;
     m_shadowCached = false;
     m_stillCached = false;
+    m_posedOverStill = false;
     if (!m_stillFbo) {
         glGenFramebuffers(1, &m_stillFbo);
         glGenTextures(1, &m_stillTexture);
@@ -704,6 +705,7 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
         glClear(GL_DEPTH_BUFFER_BIT);
         Execute(m_commands, m_instances, stats);
+        m_posedOverStill = false;
     } else {
         const auto split = m_commands.begin() + static_cast<long>(stillCommands);
         if (!m_stillCached || stillKey != m_stillKey) {
@@ -713,9 +715,11 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
             Execute(still, m_instances, stats);
             m_stillKey = stillKey;
             m_stillCached = true;
+            m_posedOverStill = false;
         }
         // The still map is copied by the rasteriser's threads (a blit of depth is a copy on
-        // this one), while this thread poses the figures' vertices.
+        // this one), while this thread poses the figures' vertices: all of it, or, when the map
+        // already holds it under last time's posed casters, only where those were drawn.
         glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
         Use(Program::DepthCopy);
         glActiveTexture(GL_TEXTURE0 + kSourceUnit);
@@ -724,12 +728,45 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         glDisable(GL_CULL_FACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glBindVertexArray(m_emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        if (m_posedOverStill && m_posedOverKey == m_stillKey) {
+            glEnable(GL_SCISSOR_TEST);
+            for (const glm::ivec4& r : m_posedRects) {
+                glScissor(r.x, r.y, r.z, r.w);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
         glBindVertexArray(0);
         glDepthFunc(GL_LEQUAL);
         glActiveTexture(GL_TEXTURE0 + kMainUnit);
-        std::vector<Command> posed(split, m_commands.end());
-        Execute(posed, m_instances, stats);
+        std::vector<Command> moving(split, m_commands.end());
+        Execute(moving, m_instances, stats);
+        // Where this time's posed casters may have drawn: their boxes seen by the light, with
+        // a texel or two of slack.
+        m_posedRects.clear();
+        for (const DrawItem* c : casters) {
+            if (!posed(*c)) continue;
+            Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 p((corner & 1 ? c->bounds.max : c->bounds.min).x,
+                             (corner & 2 ? c->bounds.max : c->bounds.min).y,
+                             (corner & 4 ? c->bounds.max : c->bounds.min).z);
+                const Vec2 ndc(lightVP * Vec4(p, 1));
+                lo = glm::min(lo, ndc);
+                hi = glm::max(hi, ndc);
+            }
+            const float res = static_cast<float>(m_shadowResolution);
+            const IVec2 from =
+                glm::clamp(IVec2(glm::floor((lo * 0.5f + 0.5f) * res)) - 2, 0, m_shadowResolution);
+            const IVec2 to =
+                glm::clamp(IVec2(glm::ceil((hi * 0.5f + 0.5f) * res)) + 2, 0, m_shadowResolution);
+            if (to.x > from.x && to.y > from.y)
+                m_posedRects.emplace_back(from.x, from.y, to.x - from.x, to.y - from.y);
+        }
+        m_posedOverKey = m_stillKey;
+        m_posedOverStill = true;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_state.viewProj = savedVP;

@@ -223,6 +223,12 @@ private:
     GLuint m_stillFbo = 0, m_stillTexture = 0;
     uint64_t m_stillKey = 0;
     bool m_stillCached = false;
+    // The shadow map is the still map with the posed casters over it: the texel rectangles they
+    // were drawn into, and the still map's key under them. Only those rectangles are copied back
+    // before they are drawn again while the still map stands.
+    std::vector<glm::ivec4> m_posedRects;  // x, y, width, height
+    uint64_t m_posedOverKey = 0;
+    bool m_posedOverStill = false;
     // The sphere the light's volume is fitted to, held while the views it serves stay inside.
     struct HeldLight {
         Vec3 center{0};

@@ -249,6 +249,33 @@ TEST_F(Pixels, TheStillShadowMapOutlastsSmallCameraMovesAndMovingCasters) {
     }
 }
 
+// The shadow map under a moving caster is put back from the still map only where the caster was
+// drawn: a shadow must not stay behind, nor an edge of one.
+TEST_F(Pixels, AMovingCasterLeavesNoShadowWhereItWas) {
+    Camera& cam = AddCamera(Vec3(0, 9, -9), Vec3(0));
+    AddSun(Vec3(52, -35, 0));
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(60), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    AddMesh("Still", Cube(), white, Vec3(3, 1.5f, 0));
+    MeshRenderer& carried =
+        AddMesh("Carried", Mesh::Make(kit::Sphere(0.5f, Color(1))), white, Vec3(-3, 1.5f, -3));
+    Shot();
+    for (int i = 1; i <= 5; ++i) {  // a step longer than the sphere: its shadows don't overlap
+        carried.transform().SetPosition(Vec3(-3 + 0.2f * (i % 2), 1.5f, -3 + 1.5f * i));
+        Shot();
+    }
+    const Image moving = Shot();
+    // Far off and back: the light's volume moves, and the map is drawn again from nothing.
+    cam.transform().SetPosition(Vec3(200, 9, -9));
+    Shot();
+    cam.transform().SetPosition(Vec3(0, 9, -9));
+    const Image whole = Shot();
+    int differing = 0;
+    for (size_t i = 0; i < moving.rgba.size(); ++i) differing += moving.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
     AddCamera(Vec3(0, 8, -10), Vec3(0));
     AddSun(Vec3(50, 30, 0));
