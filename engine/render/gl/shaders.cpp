@@ -219,8 +219,8 @@ uniform vec4 u_lightSpot[4];   // direction, cosine of the half angle (-2 for po
 
 float SunShadow(vec3 world, vec3 n) {
     if (u_shadowParams.w < 0.5 || v_data.z < 0.5) return 1.0;
-    vec4 s = u_shadowMatrix * vec4(world + n * u_shadowParams.y, 1.0);
-    vec3 c = s.xyz / s.w;
+    // The sun's projection is orthographic: w is 1, and no divide is needed.
+    vec3 c = (u_shadowMatrix * vec4(world + n * u_shadowParams.y, 1.0)).xyz;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     // One filtered tap compares four texels: soft enough at the map's resolution, and every tap
     // costs a software rasteriser dearly.
