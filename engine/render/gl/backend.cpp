@@ -748,20 +748,13 @@ void Backend::RenderShadows(const ViewSetup& view, std::vector<DrawItem>& items,
         m_posedRects.clear();
         for (const DrawItem* c : casters) {
             if (!posed(*c)) continue;
-            Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 p((corner & 1 ? c->bounds.max : c->bounds.min).x,
-                             (corner & 2 ? c->bounds.max : c->bounds.min).y,
-                             (corner & 4 ? c->bounds.max : c->bounds.min).z);
-                const Vec2 ndc(lightVP * Vec4(p, 1));
-                lo = glm::min(lo, ndc);
-                hi = glm::max(hi, ndc);
-            }
+            const Bounds seen = c->bounds.Transformed(lightVP);  // orthographic: no divide
+            if (seen.empty()) continue;
             const float res = static_cast<float>(m_shadowResolution);
-            const IVec2 from =
-                glm::clamp(IVec2(glm::floor((lo * 0.5f + 0.5f) * res)) - 2, 0, m_shadowResolution);
-            const IVec2 to =
-                glm::clamp(IVec2(glm::ceil((hi * 0.5f + 0.5f) * res)) + 2, 0, m_shadowResolution);
+            const IVec2 from = glm::clamp(
+                IVec2(glm::floor((Vec2(seen.min) * 0.5f + 0.5f) * res)) - 2, 0, m_shadowResolution);
+            const IVec2 to = glm::clamp(IVec2(glm::ceil((Vec2(seen.max) * 0.5f + 0.5f) * res)) + 2,
+                                        0, m_shadowResolution);
             if (to.x > from.x && to.y > from.y)
                 m_posedRects.emplace_back(from.x, from.y, to.x - from.x, to.y - from.y);
         }
