@@ -13,30 +13,6 @@ std::shared_ptr<Mesh> Cube() { return Mesh::Make(kit::BevelledBox(Vec3(1), 0, Co
 
 float Luma(glm::u8vec4 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
-// Bytes of two pictures of one size that differ.
-int Differing(const Image& a, const Image& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) n += a.rgba[i] != b.rgba[i];
-    return n;
-}
-
-// A lit floor that throws no shadow, a cube standing still and a sphere to carry about.
-class ShadowYard : public RenderTest {
-public:
-    ShadowYard() {
-        AddSun(Vec3(52, -35, 0));
-        auto white = Material::Toon(Color(1));
-        AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(60), Color(1))), white, Vec3(0))._castShadows =
-            false;
-        AddMesh("Still", Cube(), white, Vec3(3, 1.5f, 0));
-        carried =
-            &AddMesh("Carried", Mesh::Make(kit::Sphere(0.5f, Color(1))), white, Vec3(-3, 1.5f, 0));
-    }
-
-    Camera& cam = AddCamera(Vec3(0, 9, -9), Vec3(0));
-    MeshRenderer* carried = nullptr;
-};
-
 TEST_F(Pixels, NearerSurfaceHidesFartherWhateverTheOrderOfCreation) {
     AddCamera(Vec3(0, 0, -5), Vec3(0));
     // Created near first and far first, in turn: the near one shows both times.
@@ -237,7 +213,15 @@ TEST_F(Pixels, ShadowMapIsKeptUntilACasterMoves) {
 
 // The map of what stands still is kept while the camera moves a few metres and drawn again
 // once it has moved far; a caster carried about is drawn every frame without the still ones.
-TEST_F(ShadowYard, TheStillShadowMapOutlastsSmallCameraMovesAndMovingCasters) {
+TEST_F(Pixels, TheStillShadowMapOutlastsSmallCameraMovesAndMovingCasters) {
+    Camera& cam = AddCamera(Vec3(0, 9, -9), Vec3(0));
+    AddSun(Vec3(52, -35, 0));
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(60), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    AddMesh("Still", Cube(), white, Vec3(3, 1.5f, 0));
+    MeshRenderer& carried =
+        AddMesh("Carried", Mesh::Make(kit::Sphere(0.5f, Color(1))), white, Vec3(-3, 1.5f, 0));
     Shot();
     Shot();
     const int kept = renderer().stats().drawCalls;  // the view's three draws, no shadow draw
@@ -257,7 +241,7 @@ TEST_F(ShadowYard, TheStillShadowMapOutlastsSmallCameraMovesAndMovingCasters) {
     // Once the sphere has left the still map (which is drawn again without it), only its own
     // shadow is drawn as it goes on moving.
     for (int i = 1; i <= 4; ++i) {
-        carried->transform().SetPosition(Vec3(-3 + 0.2f * i, 1.5f, 0));
+        carried.transform().SetPosition(Vec3(-3 + 0.2f * i, 1.5f, 0));
         Shot();
         if (i > 1) {
             EXPECT_EQ(renderer().stats().drawCalls, kept + 1) << "move " << i;
@@ -267,11 +251,18 @@ TEST_F(ShadowYard, TheStillShadowMapOutlastsSmallCameraMovesAndMovingCasters) {
 
 // The shadow map under a moving caster is put back from the still map only where the caster was
 // drawn: a shadow must not stay behind, nor an edge of one.
-TEST_F(ShadowYard, AMovingCasterLeavesNoShadowWhereItWas) {
-    carried->transform().SetPosition(Vec3(-3, 1.5f, -3));
+TEST_F(Pixels, AMovingCasterLeavesNoShadowWhereItWas) {
+    Camera& cam = AddCamera(Vec3(0, 9, -9), Vec3(0));
+    AddSun(Vec3(52, -35, 0));
+    auto white = Material::Toon(Color(1));
+    AddMesh("Floor", Mesh::Make(kit::Plane(Vec2(60), Color(1))), white, Vec3(0))._castShadows =
+        false;
+    AddMesh("Still", Cube(), white, Vec3(3, 1.5f, 0));
+    MeshRenderer& carried =
+        AddMesh("Carried", Mesh::Make(kit::Sphere(0.5f, Color(1))), white, Vec3(-3, 1.5f, -3));
     Shot();
     for (int i = 1; i <= 5; ++i) {  // a step longer than the sphere: its shadows don't overlap
-        carried->transform().SetPosition(Vec3(-3 + 0.2f * (i % 2), 1.5f, -3 + 1.5f * i));
+        carried.transform().SetPosition(Vec3(-3 + 0.2f * (i % 2), 1.5f, -3 + 1.5f * i));
         Shot();
     }
     const Image moving = Shot();
@@ -280,7 +271,9 @@ TEST_F(ShadowYard, AMovingCasterLeavesNoShadowWhereItWas) {
     Shot();
     cam.transform().SetPosition(Vec3(0, 9, -9));
     const Image whole = Shot();
-    EXPECT_EQ(Differing(moving, whole), 0);
+    int differing = 0;
+    for (size_t i = 0; i < moving.rgba.size(); ++i) differing += moving.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
@@ -305,7 +298,10 @@ TEST_F(Pixels, InstancingDrawsTheSameImageInOneCall) {
     EXPECT_EQ(apart.drawCalls, 12) << "12 colour draws, the shadow map kept";
     EXPECT_EQ(together.drawCalls, 2) << "one instanced draw a pass";
     EXPECT_EQ(together.instancedDraws, 2);
-    EXPECT_EQ(Differing(batched, separate), 0);
+    int differing = 0;
+    for (size_t i = 0; i < batched.rgba.size(); ++i)
+        differing += batched.rgba[i] != separate.rgba[i];
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Pixels, CullingLeavesOffScreenRenderersOutOfTheStatistics) {
@@ -345,7 +341,9 @@ TEST_F(Pixels, AMeshInCellsIsCulledCellByCellAndDrawsAsItDidWhole) {
     const DrawStats after = renderer().stats();
     EXPECT_EQ(before.triangles, 36);
     EXPECT_EQ(after.triangles, 24) << "the cube behind the camera is left out";
-    EXPECT_EQ(Differing(whole, cells), 0);
+    int differing = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i) differing += whole.rgba[i] != cells.rgba[i];
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Pixels, CameraDrawsIntoRenderTexture) {
