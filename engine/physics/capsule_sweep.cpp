@@ -1,6 +1,8 @@
 #include "engine/physics/capsule_sweep.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace engine::detail {
 
@@ -53,6 +55,56 @@ btScalar SegmentDistance2(const btVector3& p0, const btVector3& p1, const btVect
                           const btVector3& q1) {
     btVector3 onP, onQ;
     return ClosestPoints(p0, p1, q0, q1, onP, onQ);
+}
+
+// The squared distance between the segment from p along d and the box of half extents `he` about
+// the origin, and the closest points of each. Along the segment the squared distance is a convex
+// sum of squares that changes form only where a coordinate crosses a face's plane: between those
+// places it is one quadratic, whose least value is found directly.
+btScalar SegmentBoxDistance2(const btVector3& p, const btVector3& d, const btVector3& he,
+                             btVector3& onSegment, btVector3& onBox) {
+    // The places, in order, from 0 to 1 (at most six between them).
+    std::array<btScalar, 8> cuts{0, 1};
+    size_t n = 2;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-12f) continue;
+        for (const btScalar plane : {-he[k], he[k]}) {
+            const btScalar s = (plane - p[k]) / d[k];
+            if (!(s > 0 && s < 1)) continue;
+            size_t at = n++;
+            for (; cuts[at - 1] > s; --at) cuts[at] = cuts[at - 1];
+            cuts[at] = s;
+        }
+    }
+    btScalar best = BT_LARGE_FLOAT, bestS = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const btScalar lo = cuts[i], hi = cuts[i + 1];
+        const btScalar mid = (lo + hi) * 0.5f;
+        // On this piece each coordinate stays below, within or above the box, and the squared
+        // distance is qa s^2 + qb s and a constant. Where it is flat (the axis runs alongside a
+        // face), the middle of the piece stands for it.
+        btScalar qa = 0, qb = 0;
+        for (int k = 0; k < 3; ++k) {
+            const btScalar x = p[k] + d[k] * mid;
+            const btScalar face = x < -he[k] ? -he[k] : x > he[k] ? he[k] : x;
+            if (face == x) continue;
+            const btScalar c = p[k] - face;
+            qa += d[k] * d[k];
+            qb += 2 * d[k] * c;
+        }
+        const btScalar s = qa > 1e-12f ? std::clamp(-qb / (2 * qa), lo, hi) : mid;
+        const btVector3 x = p + d * s;
+        btVector3 q;
+        for (int k = 0; k < 3; ++k) q[k] = std::clamp(x[k], -he[k], he[k]);
+        const btScalar gap2 = (x - q).length2();
+        if (gap2 < best) {
+            best = gap2;
+            bestS = s;
+        }
+    }
+    onSegment = p + d * bestS;
+    for (int k = 0; k < 3; ++k) onBox[k] = std::clamp(onSegment[k], -he[k], he[k]);
+    return best;
 }
 
 // A segment with a radius around it that holds the whole swept capsule: exact when the capsule
@@ -146,7 +198,8 @@ struct Gap {
 // Advances by the gap over the closing speed: the distance between two convex shapes moving
 // apart in a straight line is convex in time, so this never passes the first touch. `measure(t,
 // gap)` gives the gap after the fraction t of the motion (its normal only when the distance is
-// above zero), or false when it can't tell.
+// above zero), or false when it can't tell. A touch that is still being closed in on after many
+// steps (a glancing one) is left untold.
 template <class Measure>
 bool AdvanceToTouch(const btVector3& motion, btScalar touch, btScalar tolerance, Measure&& measure,
                     std::optional<SweepHit>& hit) {
@@ -168,12 +221,13 @@ bool AdvanceToTouch(const btVector3& motion, btScalar touch, btScalar tolerance,
             }
             return true;
         }
-        if (closing <= SIMD_EPSILON) break;
-        t += (g.distance - touch) / closing;
-        if (t > 1) break;
+        if (closing > SIMD_EPSILON) t += (g.distance - touch) / closing;
+        if (closing <= SIMD_EPSILON || t > 1) {
+            hit.reset();  // parting, or not meeting within the motion
+            return true;
+        }
     }
-    hit.reset();
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -193,34 +247,89 @@ bool SweepAgainstAxis(const SweptCapsule& s, const btVector3& q0, const btVector
     return AdvanceToTouch(s.motion, s.radius + radius, tolerance, measure, hit);
 }
 
-bool SweepAlongAxisAgainstBox(const SweptCapsule& s, const btVector3& inner, btScalar margin,
-                              const btTransform& pose, btScalar tolerance,
-                              std::optional<SweepHit>& hit) {
-    const btVector3 axis = s.b - s.a;
-    const btScalar len2 = axis.length2();
-    const btScalar move2 = s.motion.length2();
-    if (move2 <= 1e-12f || axis.cross(s.motion).length2() > 1e-8f * len2 * move2) return false;
-    const bool forward = axis.dot(s.motion) >= 0;
+bool SweepAgainstBox(const SweptCapsule& s, const btVector3& inner, btScalar margin,
+                     const btTransform& pose, btScalar tolerance, std::optional<SweepHit>& hit) {
     const btTransform inv = pose.inverse();
-    const btVector3 lead = inv * (forward ? s.b : s.a);
-    const btVector3 back = inv.getBasis() * (forward ? -axis : axis);
+    const btVector3 a = inv * s.a;
+    const btVector3 axis = inv.getBasis() * (s.b - s.a);
     const btVector3 motion = inv.getBasis() * s.motion;
     auto measure = [&](btScalar t, Gap& g) {
-        const btVector3 x = lead + motion * t;
-        btVector3 q;
-        for (int k = 0; k < 3; ++k) q[k] = std::clamp(x[k], -inner[k], inner[k]);
-        const btVector3 gap = x - q;
-        g.distance = gap.length();
-        if (g.distance < 1e-5f) return true;
-        const btVector3 n = gap / g.distance;
-        // The distance to a box is convex along the axis: the leading end is the nearest point
-        // when going back along the axis takes it no nearer.
-        if (t == 0 && len2 > 1e-12f && n.dot(back) < -1e-6f * btSqrt(len2)) return false;
-        g.normal = pose.getBasis() * n;
-        g.point = pose * (q + n * margin);
+        btVector3 onAxis, onBox;
+        g.distance = btSqrt(SegmentBoxDistance2(a + motion * t, axis, inner, onAxis, onBox));
+        if (g.distance >= 1e-5f) {
+            const btVector3 n = (onAxis - onBox) / g.distance;
+            g.normal = pose.getBasis() * n;
+            g.point = pose * (onBox + n * margin);
+        }
         return true;
     };
     return AdvanceToTouch(s.motion, s.radius + margin, tolerance, measure, hit);
+}
+
+namespace {
+
+// The axis and radius of a capsule or sphere.
+bool AxisOf(const btCollisionShape& shape, const btTransform& pose, btVector3& q0, btVector3& q1,
+            btScalar& radius) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        q0 = q1 = pose.getOrigin();
+        radius = static_cast<const btSphereShape&>(shape).getRadius();
+        return true;
+    }
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    btVector3 half(0, 0, 0);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    q0 = pose * -half;
+    q1 = pose * half;
+    radius = capsule.getRadius();
+    return true;
+}
+
+bool SweepShape(const SweptCapsule& s, const btCollisionShape& shape, const btTransform& pose,
+                btScalar tolerance, std::optional<SweepHit>& hit) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        return SweepAgainstBox(s, box.getHalfExtentsWithoutMargin(), box.getMargin(), pose,
+                               tolerance, hit);
+    }
+    btVector3 q0, q1;
+    btScalar radius = 0;
+    return AxisOf(shape, pose, q0, q1, radius) &&
+           SweepAgainstAxis(s, q0, q1, radius, tolerance, hit);
+}
+
+}  // namespace
+
+bool SweepObject(const SweptCapsule& s, const btCollisionObject& o, btScalar tolerance,
+                 btCollisionWorld::ConvexResultCallback& out) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    const btTransform& pose = o.getWorldTransform();
+    const bool compound = shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+    const auto* parts = compound ? static_cast<const btCompoundShape*>(shape) : nullptr;
+    const int count = compound ? parts->getNumChildShapes() : 1;
+    std::array<std::optional<SweepHit>, 4> hits;
+    if (count > static_cast<int>(hits.size())) return false;
+    // Every part is worked out before any is reported, so that an object is reported whole or
+    // left to the general sweep whole.
+    for (int i = 0; i < count; ++i) {
+        auto& h = hits[static_cast<size_t>(i)];
+        if (!(compound ? SweepShape(s, *parts->getChildShape(i), pose * parts->getChildTransform(i),
+                                    tolerance, h)
+                       : SweepShape(s, *shape, pose, tolerance, h)))
+            return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const auto& h = hits[static_cast<size_t>(i)];
+        if (!h || h->fraction >= out.m_closestHitFraction) continue;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = compound ? i : -1;
+        btCollisionWorld::LocalConvexResult r(&o, compound ? &info : nullptr, h->normal, h->point,
+                                              h->fraction);
+        out.addSingleResult(r, true);
+    }
+    return true;
 }
 
 }  // namespace engine::detail

@@ -1,7 +1,7 @@
 // Private to the physics folder: cheap tests for a capsule moving in a straight line. One tells
 // conservatively whether it can come near a box, sphere or capsule, so that sweeps skip the
-// general test for shapes they cannot touch; the other finds its first touch with a capsule or
-// sphere directly from the distance between their axes.
+// general test for shapes they cannot touch; the others find its first touch with a capsule, a
+// sphere or a box directly from the distance between their axes, or its axis and the box.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -36,14 +36,18 @@ struct SweepHit {
 bool SweepAgainstAxis(const SweptCapsule& sweep, const btVector3& q0, const btVector3& q1,
                       btScalar radius, btScalar tolerance, std::optional<SweepHit>& hit);
 
-// The first time the swept capsule, moving along its own axis, comes within `tolerance` metres
-// of a still box: half extents `inner`, grown by `margin` all round (rounded edges), placed at
-// `pose`. Only the leading end of the capsule can meet something new, so this is the first touch
-// of a point moving straight towards a box. Returns false, leaving `hit` alone, when it can't be
-// told this way: the capsule moves across its axis, its leading end starts inside the box, or
-// another part of it starts nearer the box than the leading end.
-bool SweepAlongAxisAgainstBox(const SweptCapsule& sweep, const btVector3& inner, btScalar margin,
-                              const btTransform& pose, btScalar tolerance,
-                              std::optional<SweepHit>& hit);
+// The first time the swept capsule comes within `tolerance` metres of a still box: half extents
+// `inner`, grown by `margin` all round (rounded edges), placed at `pose`. Returns false, leaving
+// `hit` alone, when the capsule's axis already meets the inner box at the start.
+bool SweepAgainstBox(const SweptCapsule& sweep, const btVector3& inner, btScalar margin,
+                     const btTransform& pose, btScalar tolerance, std::optional<SweepHit>& hit);
+
+// Sweeps against an object made of at most four boxes, capsules and spheres (characters, walls
+// and floors, mostly): far cheaper than Bullet's general sweep, and the same first touch of each
+// part within `tolerance`, handed to `out` as Bullet would (a compound's part as the triangle
+// index). False, having reported nothing, when the object has other shapes or the capsule starts
+// in one of them: then the general sweep is the one to run.
+bool SweepObject(const SweptCapsule& sweep, const btCollisionObject& object, btScalar tolerance,
+                 btCollisionWorld::ConvexResultCallback& out);
 
 }  // namespace engine::detail

@@ -92,24 +92,6 @@ void Bounds(const detail::SweptCapsule& s, float pad, btVector3& lo, btVector3& 
     hi += r;
 }
 
-// The axis and radius of a capsule or sphere.
-bool AxisOf(const btCollisionShape& shape, const btTransform& pose, btVector3& q0, btVector3& q1,
-            btScalar& radius) {
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        q0 = q1 = pose.getOrigin();
-        radius = static_cast<const btSphereShape&>(shape).getRadius();
-        return true;
-    }
-    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
-    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-    btVector3 half(0, 0, 0);
-    half[capsule.getUpAxis()] = capsule.getHalfHeight();
-    q0 = pose * -half;
-    q1 = pose * half;
-    radius = capsule.getRadius();
-    return true;
-}
-
 // Whether the motor's layer can meet a Bullet object's: a cheap test before the exact one. A
 // body's solids may lie on several layers, so only a collider of its own is judged here.
 bool LayersMayMeet(const CharacterMotor& motor, const btCollisionObject* o) {
@@ -170,65 +152,6 @@ struct MotorSweep final : btCollisionWorld::ConvexResultCallback {
     Vec3 normal{0}, point{0};
     std::vector<std::pair<float, Collider*>> crossed;
 };
-
-// Sweeps against an object made only of capsules and spheres (other characters, mostly) from
-// their axes, which is much cheaper than the general sweep and finds the same first touch.
-// False when the object has other shapes or the answer is unclear: then the general one runs.
-bool SweepRound(const detail::SweptCapsule& swept, const btCollisionObject& o, MotorSweep& out) {
-    const btCollisionShape* shape = o.getCollisionShape();
-    const btTransform& pose = o.getWorldTransform();
-    const bool compound = shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
-    const auto* parts = compound ? static_cast<const btCompoundShape*>(shape) : nullptr;
-    const int count = compound ? parts->getNumChildShapes() : 1;
-    struct Part {
-        btVector3 q0, q1;
-        btScalar radius;
-    };
-    std::array<Part, 4> axes;
-    if (count > static_cast<int>(axes.size())) return false;
-    for (int i = 0; i < count; ++i) {
-        Part& p = axes[static_cast<size_t>(i)];
-        const bool round = compound
-                               ? AxisOf(*parts->getChildShape(i),
-                                        pose * parts->getChildTransform(i), p.q0, p.q1, p.radius)
-                               : AxisOf(*shape, pose, p.q0, p.q1, p.radius);
-        if (!round) return false;
-    }
-    std::array<std::optional<detail::SweepHit>, 4> hits;
-    for (int i = 0; i < count; ++i) {
-        const Part& p = axes[static_cast<size_t>(i)];
-        if (!detail::SweepAgainstAxis(swept, p.q0, p.q1, p.radius, kTouchTolerance,
-                                      hits[static_cast<size_t>(i)]))
-            return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        const auto& h = hits[static_cast<size_t>(i)];
-        if (!h || h->fraction >= out.m_closestHitFraction) continue;
-        btCollisionWorld::LocalShapeInfo info;
-        info.m_shapePart = -1;
-        info.m_triangleIndex = compound ? i : -1;
-        btCollisionWorld::LocalConvexResult r(&o, compound ? &info : nullptr, h->normal, h->point,
-                                              h->fraction);
-        out.addSingleResult(r, true);
-    }
-    return true;
-}
-
-// Sweeps a capsule moving along its axis (feeling for the ground, mostly) against a box object.
-// False when the object is no box or the answer is unclear: then the general one runs.
-bool SweepBox(const detail::SweptCapsule& swept, const btCollisionObject& o, MotorSweep& out) {
-    if (o.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
-    const auto& box = *static_cast<const btBoxShape*>(o.getCollisionShape());
-    std::optional<detail::SweepHit> h;
-    if (!detail::SweepAlongAxisAgainstBox(swept, box.getHalfExtentsWithoutMargin(), box.getMargin(),
-                                          o.getWorldTransform(), kTouchTolerance, h))
-        return false;
-    if (h && h->fraction < out.m_closestHitFraction) {
-        btCollisionWorld::LocalConvexResult r(&o, nullptr, h->normal, h->point, h->fraction);
-        out.addSingleResult(r, true);
-    }
-    return true;
-}
 
 // The deepest overlap of the capsule with a solid it collides with.
 struct MotorOverlap final : btCollisionWorld::ContactResultCallback {
@@ -680,7 +603,7 @@ std::optional<CharacterMotor::Sweep> CharacterMotor::Cast(Vec3 from, Vec3 dir, f
             if (!o->getCollisionShape() || !Overlaps(*proxy, lo, hi) ||
                 !sweep.needsCollision(proxy))
                 continue;
-            if (!SweepRound(*swept, *o, sweep) && !SweepBox(*swept, *o, sweep))
+            if (!detail::SweepObject(*swept, *o, kTouchTolerance, sweep))
                 btCollisionWorld::objectQuerySingle(convex, a, b, o, o->getCollisionShape(),
                                                     o->getWorldTransform(), sweep, 0);
         }

@@ -161,7 +161,7 @@ TEST(ShapeRays, MissFromInsideAsBulletDoesAndLeaveOtherShapesToIt) {
     EXPECT_FALSE(hit);
 }
 
-using engine::detail::SweepAlongAxisAgainstBox;
+using engine::detail::SweepAgainstBox;
 using engine::detail::SweepHit;
 using engine::detail::SweptCapsule;
 
@@ -180,7 +180,7 @@ std::optional<float> BulletSweep(const btCapsuleShape& capsule, const btTransfor
     return result.m_closestHitFraction;
 }
 
-TEST(BoxSweep, FindsTheFirstTouchOfACapsuleMovingAlongItsAxis) {
+TEST(BoxSweep, FindsTheFirstTouchOfACapsuleAsBulletDoes) {
     btCapsuleShape capsule(0.3f, 1.0f);  // up the y axis
     btBoxShape box(btVector3(2, 0.5f, 1.5f));
     const btTransform pose(btQuaternion(btVector3(0, 1, 0), 0.4f), btVector3(0, -0.5f, 0));
@@ -197,14 +197,20 @@ TEST(BoxSweep, FindsTheFirstTouchOfACapsuleMovingAlongItsAxis) {
         {"down well clear of the side", {3.5f, 1.5f, 0.0f}, {0, -2, 0}, false},
         {"down, stopping short", {0.0f, 3.5f, 0.0f}, {0, -1, 0}, false},
         {"up from under the box", {0.0f, -2.5f, 0.5f}, {0, 2, 0}, true},
+        {"down beside a side it is nearer than its foot", {2.6f, -0.2f, 0.0f}, {0, -1, 0}, false},
+        {"sideways into a side", {4.0f, -0.3f, 0.2f}, {-3, 0, 0}, true},
+        {"sideways into a corner, at a slant", {3.0f, -0.3f, 3.0f}, {-2, 0, -1.5f}, true},
+        {"sideways over the top", {4.0f, 1.2f, 0.0f}, {-6, 0, 0}, false},
+        {"sideways and down onto the top", {3.5f, 1.5f, 0.0f}, {-3, -1.5f, 0.5f}, true},
+        {"sideways past the side", {4.0f, -0.3f, 3.0f}, {0, 0, -6}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const btTransform from(btQuaternion::getIdentity(), c.start);
         const SweptCapsule swept = SweptCapsule::Of(capsule, from, c.motion);
         std::optional<SweepHit> exact;
-        ASSERT_TRUE(SweepAlongAxisAgainstBox(swept, box.getHalfExtentsWithoutMargin(),
-                                             box.getMargin(), pose, 0.001f, exact));
+        ASSERT_TRUE(SweepAgainstBox(swept, box.getHalfExtentsWithoutMargin(), box.getMargin(), pose,
+                                    0.001f, exact));
         const auto bullet = BulletSweep(capsule, from, c.motion, box, pose);
         ASSERT_EQ(exact.has_value(), c.hits);
         ASSERT_EQ(bullet.has_value(), c.hits);
@@ -215,7 +221,7 @@ TEST(BoxSweep, FindsTheFirstTouchOfACapsuleMovingAlongItsAxis) {
     }
 }
 
-TEST(BoxSweep, LeavesWhatItCannotTellToTheGeneralSweep) {
+TEST(BoxSweep, LeavesACapsuleThatStartsInTheBoxToTheGeneralSweep) {
     btCapsuleShape capsule(0.3f, 1.0f);
     const btVector3 inner(1, 0.5f, 1);
     const btTransform pose = btTransform::getIdentity();
@@ -223,12 +229,12 @@ TEST(BoxSweep, LeavesWhatItCannotTellToTheGeneralSweep) {
         const SweptCapsule s =
             SweptCapsule::Of(capsule, btTransform(btQuaternion::getIdentity(), start), motion);
         std::optional<SweepHit> hit;
-        return SweepAlongAxisAgainstBox(s, inner, 0.04f, pose, 0.001f, hit);
+        return SweepAgainstBox(s, inner, 0.04f, pose, 0.001f, hit);
     };
-    EXPECT_FALSE(tells({0, 2, 0}, {1, 0, 0}));          // across its axis
-    EXPECT_FALSE(tells({0, -0.2f, 0}, {0, 1, 0}));      // its leading end starts inside
-    EXPECT_FALSE(tells({1.5f, -1.0f, 0}, {0, -1, 0}));  // its trailing end is nearer
+    EXPECT_FALSE(tells({0, -0.2f, 0}, {0, 1, 0}));        // its axis starts inside
+    EXPECT_FALSE(tells({0.9f, 0.95f, 0.9f}, {1, 0, 0}));  // its lower end starts inside
     EXPECT_TRUE(tells({0, 2, 0}, {0, -1, 0}));
+    EXPECT_TRUE(tells({0, 2, 0}, {1, 0, 0}));
 }
 
 }  // namespace
