@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet_world.h"
+#include "engine/physics/capsule_sweep.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_rays.h"
 #include "engine/scene/game_object.h"
@@ -184,11 +185,12 @@ struct RayWalk final : btBroadphaseRayCallback {
     btCollisionWorld::RayResultCallback& out;
 };
 
-// Hands the walk every object whose bounds the ray passes through. A world of a few dozen
-// objects is quicker to go through in a row than down the broadphase's tree; what is found
-// does not depend on the order.
+// A world of up to this many objects is quicker to go through in a row than down the
+// broadphase's tree; what a query finds does not depend on the order.
+constexpr int kFewObjects = 48;
+
+// Hands the walk every object whose bounds the ray passes through.
 void WalkAlongRay(WorldImpl& w, RayWalk& walk) {
-    constexpr int kFewObjects = 48;
     const btCollisionObjectArray& objects = w.world.getCollisionObjectArray();
     if (objects.size() > kFewObjects) {
         w.broadphase.rayTest(walk.from, walk.to, walk);
@@ -266,6 +268,46 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
     NearestPerCollider found;
 };
 
+// How near a swept sphere comes before it counts as touching, in metres.
+constexpr float kSweepTolerance = 1e-4f;
+
+// Hands `visit` every object whose bounds, grown by `radius`, the segment from `from` to `to`
+// passes through: the objects a sphere of that radius moved along it may meet.
+template <class Visit>
+void WalkAlongSweep(WorldImpl& w, const btVector3& from, const btVector3& to, btScalar radius,
+                    Visit&& visit) {
+    const btVector3 grow(radius, radius, radius);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    lo -= grow;
+    hi += grow;
+    auto consider = [&](btCollisionObject* o) {
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!proxy || !o->getCollisionShape() ||
+            !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
+            return;
+        btScalar along = 1;
+        btVector3 normal;
+        if (btRayAabb(from, to, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow, along, normal))
+            visit(*o);
+    };
+    const btCollisionObjectArray& objects = w.world.getCollisionObjectArray();
+    if (objects.size() <= kFewObjects) {
+        for (int i = 0; i < objects.size(); ++i) consider(objects[i]);
+        return;
+    }
+    struct Gather final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        std::vector<btCollisionObject*> found;
+    } gather;
+    w.broadphase.aabbTest(lo, hi, gather);
+    for (btCollisionObject* o : gather.found) consider(o);
+}
+
 std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                               uint32_t mask, QueryTriggerInteraction q) {
     WorldImpl& w = Impl();
@@ -289,7 +331,17 @@ std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float m
     const btTransform from(btQuaternion::getIdentity(), Bt(origin));
     const btTransform to(btQuaternion::getIdentity(), Bt(origin + dir * reach));
     SweepHits cb(mask, w.HitsTriggers(q));
-    w.world.convexSweepTest(&sphere, from, to, cb, 0);
+    // A sphere is a capsule without length: boxes, spheres and capsules are met exactly, other
+    // shapes (and a sphere that starts in one) by Bullet's general sweep.
+    const detail::SweptCapsule swept{from.getOrigin(), from.getOrigin(),
+                                     to.getOrigin() - from.getOrigin(), sphere.getRadius()};
+    WalkAlongSweep(
+        w, from.getOrigin(), to.getOrigin(), sphere.getRadius(), [&](btCollisionObject& o) {
+            if (!cb.needsCollision(o.getBroadphaseHandle())) return;
+            if (!detail::SweepObject(swept, o, kSweepTolerance, cb))
+                btCollisionWorld::objectQuerySingle(&sphere, from, to, &o, o.getCollisionShape(),
+                                                    o.getWorldTransform(), cb, 0);
+        });
     return cb.found.ByDistance(reach);
 }
 

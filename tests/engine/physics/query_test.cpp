@@ -133,6 +133,16 @@ TEST_F(QueryTest, SphereCastsStopWhereTheSphereFirstTouches) {
     EXPECT_EQ(names, (std::vector<std::string>{"Zone", "Layered", "Wall"}));
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit, 4, ~LayerMask::Of(4),
                                      QueryTriggerInteraction::Ignore));
+
+    // A ball off to the side, met at a slant: the centres end up the two radii apart.
+    Ball("Ball", {-5, 0, 0.4f}, 0.5f, false);
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.3f, {-1, 0, 0}, hit, 20));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ball");
+    EXPECT_NEAR(glm::distance(Vec3{-hit.distance, 0, 0}, Vec3{-5, 0, 0.4f}), 0.8f, 0.01f);
+    // A sphere that starts in a box still finds what lies beyond it.
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 4.6f}, 0.5f, {0, 0, -1}, hit, 20, ~LayerMask::Of(4),
+                                    QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Beside");
 }
 
 TEST_F(QueryTest, LayersHaveNames) {
