@@ -11,19 +11,21 @@ namespace engine {
 namespace {
 uint64_t s_versionCounter = 0;
 
-// Inverse that survives zero scale: a flattened axis maps back to zero instead of infinity.
+// The inverse of a transform's matrix, which is affine: its 3x3 part inverted, the translation
+// taken back through that. It survives zero scale: a flattened axis maps back to zero instead of
+// infinity.
 Mat4 SafeInverse(const Mat4& m) {
-    const float det = glm::determinant(m);
-    if (std::abs(det) > 1e-12f) return glm::inverse(m);
-    Mat4 out{0};
-    Mat3 basis{m};
-    Vec3 scale;
-    for (int i = 0; i < 3; ++i) scale[i] = glm::length(basis[i]);
+    const Mat3 basis{m};
     Mat3 inv{0};
-    for (int i = 0; i < 3; ++i)
-        if (scale[i] > 1e-12f) inv[i] = basis[i] / (scale[i] * scale[i]);
-    inv = glm::transpose(inv);
-    out = Mat4(inv);
+    if (std::abs(glm::determinant(basis)) > 1e-12f) {
+        inv = glm::inverse(basis);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            if (const float scale2 = glm::dot(basis[i], basis[i]); scale2 > 1e-24f)
+                inv[i] = basis[i] / scale2;
+        inv = glm::transpose(inv);
+    }
+    Mat4 out(inv);
     out[3] = Vec4(-(inv * Vec3(m[3])), 1);
     return out;
 }
