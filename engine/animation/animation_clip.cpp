@@ -19,14 +19,21 @@ void InsertKey(std::vector<Keyframe<T>>& keys, float time, T value) {
 }
 
 // The index of the key before time, which lies strictly between the first key and the last, and
-// how far time is from that key to the next (0 to 1).
+// how far time is from that key to the next (0 to 1). Keys are mostly evenly spaced: the index is
+// guessed from where time lies between the ends, and searched for only when the guess is wrong.
 template <class T>
 size_t KeyBefore(const std::vector<Keyframe<T>>& keys, float time, float& t) {
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float at, const Keyframe<T>& k) { return at < k.time; });
-    auto prev = next - 1;
-    t = (time - prev->time) / (next->time - prev->time);
-    return static_cast<size_t>(prev - keys.begin());
+    const size_t last = keys.size() - 1;
+    const float front = keys.front().time, span = keys.back().time - front;
+    size_t i =
+        std::min(last - 1, static_cast<size_t>((time - front) / span * static_cast<float>(last)));
+    if (!(keys[i].time <= time && time < keys[i + 1].time)) {
+        auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                     [](float at, const Keyframe<T>& k) { return at < k.time; });
+        i = static_cast<size_t>(next - keys.begin()) - 1;
+    }
+    t = (time - keys[i].time) / (keys[i + 1].time - keys[i].time);
+    return i;
 }
 
 Vec3 Sample(const std::vector<Keyframe<Vec3>>& keys, float time) {

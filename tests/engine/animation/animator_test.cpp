@@ -490,3 +490,27 @@ TEST_F(AnimationTest, BlendedRotationsStayUnitAndTakeTheShortWay) {
         }
     }
 }
+
+TEST_F(AnimationTest, KeysAreMixedBetweenTheTwoAroundTheTimeEvenOrUnevenlySpaced) {
+    AnimationClip even("even", 2, true), uneven("uneven", 2, true);
+    for (int k = 0; k <= 4; ++k) even.AddPositionKey("Arm", 0.5f * k, Vec3{float(k * k), 0, 0});
+    const float times[] = {0, 0.1f, 0.15f, 1.2f, 2};
+    for (int k = 0; k < 5; ++k) uneven.AddPositionKey("Arm", times[k], Vec3{float(k), 0, 0});
+    struct Case {
+        const AnimationClip& clip;
+        float time, x;
+    };
+    const Case cases[] = {
+        {even, 0, 0},           {even, 0.25f, 0.5f},
+        {even, 0.5f, 1},        {even, 1.25f, 6.5f},
+        {even, 1.99f, 15.86f},  {even, 2, 16},
+        {uneven, 0.05f, 0.5f},  {uneven, 0.1f, 1},
+        {uneven, 0.125f, 1.5f}, {uneven, 0.2f, 2 + 0.05f / 1.05f},
+        {uneven, 1.6f, 3.5f},
+    };
+    for (const Case& c : cases) {
+        BonePose pose;
+        AnimationClip::SampleTrack(c.clip.tracks()[0], c.time, pose);
+        EXPECT_NEAR(pose.position.x, c.x, 1e-4f) << c.clip.name() << " at " << c.time;
+    }
+}
