@@ -96,15 +96,19 @@ void UiSystem::FitCanvases() {
         if (Canvas* canvas = c.Get()) canvas->FitScreen(screenSize());
 }
 
-bool UiSystem::IsLayoutStep(Component& component) {
+LayoutStep* UiSystem::AsLayoutStep(Component& component) {
     const void* type = component.exactType();
     auto& recent =
         m_recentStepTypes[(reinterpret_cast<uintptr_t>(type) >> 4) % m_recentStepTypes.size()];
-    if (recent.first == type && type) return recent.second;
-    const auto [at, added] = m_layoutStepTypes.try_emplace(type, false);
-    if (added) at->second = dynamic_cast<LayoutStep*>(&component) != nullptr;
-    recent = {type, at->second};
-    return at->second;
+    if (recent.first != type || !type) {
+        const auto [at, added] = m_layoutStepTypes.try_emplace(type, kNoStep);
+        if (added)
+            if (auto* step = dynamic_cast<LayoutStep*>(&component))
+                at->second = reinterpret_cast<char*>(step) - reinterpret_cast<char*>(&component);
+        recent = {type, at->second};
+    }
+    if (recent.second == kNoStep) return nullptr;
+    return reinterpret_cast<LayoutStep*>(reinterpret_cast<char*>(&component) + recent.second);
 }
 
 void UiSystem::UpdateLayout() {
@@ -129,11 +133,10 @@ void UiSystem::LayOut(GameObject& object, const std::optional<Rect>& parentRect,
     // Gathered first: a step may add components (a rectangle) as it runs.
     steps.clear();
     for (const auto& c : object.components())
-        if (c->isActiveAndEnabled() && IsLayoutStep(*c)) steps.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && AsLayoutStep(*c)) steps.emplace_back(c.get());
     for (const Ref<Component>& c : steps)
         if (Component* live = c.Get())
-            object.world().Call(*live, "ApplyLayout",
-                                [&] { dynamic_cast<LayoutStep&>(*live).ApplyLayout(); });
+            object.world().Call(*live, "ApplyLayout", [&] { AsLayoutStep(*live)->ApplyLayout(); });
     // A step may have moved this rectangle, never the parent's.
     std::optional<Rect> own;
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -19,6 +21,7 @@
 namespace engine {
 
 class Canvas;
+class LayoutStep;
 class Component;
 class GameObject;
 class FontLibrary;
@@ -71,8 +74,9 @@ private:
     void FitCanvases();
     // Follows the renderer's surface, when there is one, to its size in real pixels.
     void FollowSurface();
-    // Whether a component places rectangles, known once for each concrete type.
-    bool IsLayoutStep(Component& component);
+    // The component as a step that places rectangles, or null; where that base lies in an object
+    // is known once for each concrete type.
+    LayoutStep* AsLayoutStep(Component& component);
     using ChildLists = std::vector<std::vector<Transform*>>;
     void LayOut(GameObject& object, const std::optional<Rect>& parentRect, bool root,
                 std::vector<Ref<Component>>& steps, ChildLists& children, size_t depth);
@@ -87,10 +91,12 @@ private:
     std::vector<Ref<Canvas>> m_canvases;
     uint64_t m_nextRegistration = 1;
     int m_layoutSystem = 0;
-    std::unordered_map<const void*, bool> m_layoutStepTypes;
-    // The last answers of IsLayoutStep by type, in front of the map: asked for every component
-    // of every rectangle every frame.
-    std::array<std::pair<const void*, bool>, 64> m_recentStepTypes{};
+    // For each concrete type, the bytes from a component to its LayoutStep, or kNoStep.
+    static constexpr std::ptrdiff_t kNoStep = PTRDIFF_MIN;
+    std::unordered_map<const void*, std::ptrdiff_t> m_layoutStepTypes;
+    // The last answers by type, in front of the map: asked for every component of every
+    // rectangle every frame.
+    std::array<std::pair<const void*, std::ptrdiff_t>, 64> m_recentStepTypes{};
     // The children of the object being laid out at each depth, copied, kept between frames
     // (a layout begun while one runs has lists of its own).
     ChildLists m_childrenAt;
