@@ -116,7 +116,9 @@ private:
     }
 
     void PlayToLose(Vec3 at) {
-        Game::LightOff_AI* foe = NearestFoe(at, true);
+        // A hunter goes for the player anyway; the others strike only what stays before them.
+        Game::LightOff_AI* foe = NearestFoe(at, true, true);
+        if (!foe) foe = NearestFoe(at, true);
         // Right in front of it, where its swing lands; empty-handed on purpose.
         const Vec3 goal =
             foe ? foe->transform().position() + foe->transform().forward() * kInFront : Vec3(0);
@@ -164,12 +166,14 @@ private:
         return t;
     }
 
-    // The nearest live foe, armed ones only when asked.
-    Game::LightOff_AI* NearestFoe(Vec3 at, bool armedOnly) const {
+    // The nearest live foe; armed ones, or hunters, only when asked.
+    Game::LightOff_AI* NearestFoe(Vec3 at, bool armedOnly, bool huntersOnly = false) const {
         Game::LightOff_AI* best = nullptr;
         float bestDistance = std::numeric_limits<float>::infinity();
         for (const engine::Ref<Game::LightOff_AI>& ai : m_foes) {
-            if (!ai || !ai->alive() || (armedOnly && ai->weaponId < 0)) continue;
+            if (!ai || !ai->alive() || (armedOnly && ai->weaponId < 0) ||
+                (huntersOnly && !ai->isTarget()))
+                continue;
             const float d = glm::distance(ai->transform().position(), at);
             if (d < bestDistance) {
                 bestDistance = d;
