@@ -41,21 +41,20 @@ void Transform::MarkDirty() {
     for (Transform* c : m_children) c->MarkDirty();
 }
 
-void Transform::SetLocalPosition(Vec3 p) {
-    m_localPosition = p;
-    MarkDirty();
-}
+// A set that changes nothing leaves the versions alone, so that what caches by them (the physics
+// world's view of the transforms, matrices) stays valid.
+void Transform::SetLocalPosition(Vec3 p) { SetLocal(p, m_localRotation, m_localScale); }
 void Transform::SetLocalRotation(Quat r) {
-    m_localRotation = glm::normalize(r);
-    MarkDirty();
+    SetLocal(m_localPosition, glm::normalize(r), m_localScale);
 }
-void Transform::SetLocalScale(Vec3 s) {
-    m_localScale = s;
-    MarkDirty();
-}
-void Transform::SetLocalPose(Vec3 p, Quat r) {
+void Transform::SetLocalScale(Vec3 s) { SetLocal(m_localPosition, m_localRotation, s); }
+void Transform::SetLocalPose(Vec3 p, Quat r) { SetLocal(p, glm::normalize(r), m_localScale); }
+
+void Transform::SetLocal(Vec3 p, Quat r, Vec3 s) {
+    if (p == m_localPosition && r == m_localRotation && s == m_localScale) return;
     m_localPosition = p;
-    m_localRotation = glm::normalize(r);
+    m_localRotation = r;
+    m_localScale = s;
     MarkDirty();
 }
 
@@ -83,19 +82,18 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vec3 p) {
-    m_localPosition = m_parent ? Vec3(m_parent->worldToLocal() * Vec4(p, 1)) : p;
-    MarkDirty();
+    SetLocal(m_parent ? Vec3(m_parent->worldToLocal() * Vec4(p, 1)) : p, m_localRotation,
+             m_localScale);
 }
 
 void Transform::SetRotation(Quat r) {
-    m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * r : r);
-    MarkDirty();
+    SetLocal(m_localPosition, glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * r : r),
+             m_localScale);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat r) {
-    m_localPosition = m_parent ? Vec3(m_parent->worldToLocal() * Vec4(p, 1)) : p;
-    m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * r : r);
-    MarkDirty();
+    SetLocal(m_parent ? Vec3(m_parent->worldToLocal() * Vec4(p, 1)) : p,
+             glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * r : r), m_localScale);
 }
 
 void Transform::Translate(Vec3 d, bool worldSpace) {

@@ -84,6 +84,7 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    void SetLocal(Vec3 position, Quat rotation, Vec3 scale);  // marks dirty when anything changed
     std::vector<Transform*>& SiblingList();
 
     // What posing and marking a subtree dirty touch come first, the cached matrix last, so

@@ -67,11 +67,18 @@ TEST_F(TransformTest, SiblingOrderIsKeptAndChangeable) {
     EXPECT_THROW(p.GetChild(3), std::out_of_range);
 }
 
-TEST_F(TransformTest, VersionMovesWhenAnAncestorMoves) {
+TEST_F(TransformTest, VersionMovesWhenAnAncestorMovesAndNotForASetThatChangesNothing) {
     Transform& p = world().CreateObject("p").transform();
     Transform& c = world().CreateObject("c", &p).transform();
-    const auto before = c.version();
+    auto before = c.version();
     p.SetLocalPosition({1, 0, 0});
+    EXPECT_NE(c.version(), before);
+    before = c.version();
+    p.SetLocalPosition({1, 0, 0});
+    p.SetPositionAndRotation({1, 0, 0}, Quat{1, 0, 0, 0});
+    c.SetLocalScale(c.localScale());
+    EXPECT_EQ(c.version(), before) << "set to what they were";
+    c.SetRotation(AngleAxis(10, axis::kRight));
     EXPECT_NE(c.version(), before);
 }
 
