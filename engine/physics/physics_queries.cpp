@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -64,21 +65,36 @@ struct NearestPerCollider {
         fractions.push_back(f);
     }
     // Nearest first, ties by creation order, with distances along a cast of this length.
-    std::vector<RaycastHit> ByDistance(float reach) {
+    std::span<const RaycastHit> ByDistance(float reach) {
         for (size_t i = 0; i < hits.size(); ++i) hits[i].distance = fractions[i] * reach;
-        std::vector<RaycastHit> out = std::move(hits);
-        std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
             if (a.distance != b.distance) return a.distance < b.distance;
             return a.collider->instanceId() < b.collider->instanceId();
         });
-        return out;
+        return hits;
     }
 };
 
+// The lists of the ray under way, kept from one ray to the next: the AI's probes cast some
+// hundred thousand rays a minute, and a ray then allocates nothing. Rays call no game code, so
+// one is never cast inside another.
+NearestPerCollider& RayScratch() {
+    static NearestPerCollider s_found;
+    s_found.hits.clear();
+    s_found.fractions.clear();
+    return s_found;
+}
+
 // Every collider a ray meets, the nearest point of each.
 struct RayHits final : btCollisionWorld::RayResultCallback {
-    RayHits(btVector3 from, btVector3 to, uint32_t mask, bool triggers, bool closestOnly)
-        : from(from), to(to), mask(mask), triggers(triggers), closestOnly(closestOnly) {}
+    RayHits(btVector3 from, btVector3 to, uint32_t mask, bool triggers, bool closestOnly,
+            NearestPerCollider& found)
+        : from(from),
+          to(to),
+          mask(mask),
+          triggers(triggers),
+          closestOnly(closestOnly),
+          found(found) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -116,7 +132,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     uint32_t mask;
     bool triggers;
     bool closestOnly;
-    NearestPerCollider found;
+    NearestPerCollider& found;
 };
 
 // Walks the broadphase along a ray as Bullet's own ray test does, but meets boxes, spheres and
@@ -212,8 +228,9 @@ void WalkAlongRay(WorldImpl& w, RayWalk& walk) {
     }
 }
 
-std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
-                             QueryTriggerInteraction q, bool closestOnly) {
+// The hits, in the ray scratch lists: good until the next ray.
+std::span<const RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                                 QueryTriggerInteraction q, bool closestOnly) {
     WorldImpl& w = Impl();
     if (!detail::Finite(origin) || !detail::Finite(direction) || std::isnan(maxDistance)) {
         log::Error("physics: refused a ray with a non-finite origin, direction or length");
@@ -231,7 +248,7 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uin
     const float reach = std::min(maxDistance, glm::length(far) + 1.0f);
     const btVector3 from = Bt(origin);
     const btVector3 to = Bt(origin + dir * reach);
-    RayHits cb(from, to, mask, w.HitsTriggers(q), closestOnly);
+    RayHits cb(from, to, mask, w.HitsTriggers(q), closestOnly, RayScratch());
     RayWalk walk(from, to, cb);
     WalkAlongRay(w, walk);
     return cb.found.ByDistance(reach);
@@ -342,7 +359,8 @@ std::vector<RaycastHit> Sweep(Vec3 origin, float radius, Vec3 direction, float m
                 btCollisionWorld::objectQuerySingle(&sphere, from, to, &o, o.getCollisionShape(),
                                                     o.getWorldTransform(), cb, 0);
         });
-    return cb.found.ByDistance(reach);
+    const auto hits = cb.found.ByDistance(reach);
+    return {hits.begin(), hits.end()};
 }
 
 struct OverlapHits final : btCollisionWorld::ContactResultCallback {
@@ -433,7 +451,8 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
 
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
                                    QueryTriggerInteraction q) {
-    return Cast(origin, direction, maxDistance, mask, q, false);
+    const auto hits = Cast(origin, direction, maxDistance, mask, q, false);
+    return {hits.begin(), hits.end()};
 }
 
 bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
